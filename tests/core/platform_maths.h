@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// The few expected results that depend on the C runtime's pow, sin or cos.
+//
+// glibc's (Linux, with libstdc++ or libc++) are correctly rounded in every case
+// the tests use. MinGW-w64 links its own x87 versions instead: its pow can be
+// two units in the last place off ((1.05)^10), and its sin and cos reduce the
+// argument with the x87's 66-bit pi, so cos of the double nearest pi/2 keeps only
+// four correct digits. A row that meets one of them gives glibc's result and,
+// named by its platform, that platform's own; both are compared exactly. Every
+// other expectation is the same on every platform.
+
+/// `glibc`, or in a MinGW-w64 build `mingw`: two expressions of one type (two
+/// doubles, or two string literals, which may then be joined to others).
+#if defined(__MINGW32__)
+#define ZC_GLIBC_OR_MINGW(glibc, mingw) mingw
+#else
+#define ZC_GLIBC_OR_MINGW(glibc, mingw) glibc
+#endif
