@@ -3,11 +3,14 @@ BUILD      ?= build
 ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
 PKG_BUILD  ?= build-release
+MINGW_BUILD  ?= build-mingw
+LIBCXX_BUILD ?= build-libcxx
 # Seconds each fuzz harness runs under `make fuzz`.
 FUZZ_SECONDS ?= 60
 CMAKE_ARGS ?=
 
-.PHONY: all deps configure build run test test-asan bench fuzz package format format-check clean
+.PHONY: all deps configure build run test test-asan test-mingw test-libcxx test-locale bench fuzz package \
+        format format-check clean
 
 all: build
 
@@ -25,14 +28,38 @@ run: build
 
 # ctest runs each GoogleTest suite as one test; --verbose prints every case's
 # [ RUN ] and [ OK ] lines (prefixed with the test's number), passed or not.
-# The sanitizer build runs first, so the last line printed is ctest's summary of the plain build.
-test: build test-asan
+# The sanitizer build, the core's other builds and the German-locale run come
+# first, so the last line printed is ctest's summary of the plain build.
+test: build test-asan test-mingw test-libcxx test-locale
 	@ctest --test-dir $(BUILD) --verbose -j2
 
 test-asan: deps
 	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZC_SANITIZE=ON $(CMAKE_ARGS)
 	@cmake --build $(ASAN_BUILD)
 	@ctest --test-dir $(ASAN_BUILD) --verbose -j2
+
+# The core and core-tests alone (no Qt) with another compiler and C++ library,
+# each with a GoogleTest built from Debian's sources by the same compiler:
+# Windows (MinGW-w64, run under Wine in a prefix inside the build folder) and
+# clang with libc++.
+GTEST_SOURCES ?= /usr/src/googletest
+CORE_ONLY = -G Ninja -DCMAKE_BUILD_TYPE=Release -DZC_CORE_ONLY=ON -DZC_GTEST_SOURCE_DIR=$(GTEST_SOURCES)
+test-mingw: deps
+	@cmake -S . -B $(MINGW_BUILD) $(CORE_ONLY) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake $(CMAKE_ARGS)
+	@cmake --build $(MINGW_BUILD)
+	@ctest --test-dir $(MINGW_BUILD) --verbose -j2
+
+test-libcxx: deps
+	@cmake -S . -B $(LIBCXX_BUILD) $(CORE_ONLY) -DCMAKE_TOOLCHAIN_FILE=cmake/clang-libcxx.cmake $(CMAKE_ARGS)
+	@cmake --build $(LIBCXX_BUILD)
+	@ctest --test-dir $(LIBCXX_BUILD) --verbose -j2
+
+# The window tests once more in a German locale (decimal comma), which
+# scripts/install-deps.sh generates; refused rather than run in the C locale.
+TEST_LOCALE = de_DE.UTF-8
+test-locale: build
+	@locale -a | grep -qix 'de_DE\.utf-\?8' || { echo "the locale $(TEST_LOCALE) is missing (make deps generates it)"; exit 1; }
+	@LC_ALL=$(TEST_LOCALE) ctest --test-dir $(BUILD) -R '^ui-tests:' --verbose -j2
 
 # Every C++ file in the project's own style (.clang-format).
 SOURCES = git ls-files '*.cpp' '*.h'
@@ -68,4 +95,4 @@ package: deps
 	@cd $(PKG_BUILD) && cpack -G DEB -D CPACK_OUTPUT_FILE_PREFIX=$(abspath $(BUILD))
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(PKG_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(PKG_BUILD) $(MINGW_BUILD) $(LIBCXX_BUILD)
