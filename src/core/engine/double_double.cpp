@@ -91,17 +91,20 @@ DoubleDouble notANumber() {
 
 DoubleDouble operator+(const DoubleDouble& a, const DoubleDouble& b) {
     const Parts s = twoSum(a.m_hi, b.m_hi);
+    // An overflow or a not-a-number stays what it is; its error term means nothing.
+    if (!std::isfinite(s.hi)) return s.hi;
     const Parts t = twoSum(a.m_lo, b.m_lo);
     Parts r = quickTwoSum(s.hi, s.lo + t.hi);
     r = quickTwoSum(r.hi, r.lo + t.lo);
-    if (!std::isfinite(r.hi)) return {r.hi, 0};
+    if (!std::isfinite(r.hi)) return r.hi;
     return {r.hi, r.lo};
 }
 
 DoubleDouble operator*(const DoubleDouble& a, const DoubleDouble& b) {
     const Parts p = twoProduct(a.m_hi, b.m_hi);
+    if (!std::isfinite(p.hi)) return p.hi;
     const Parts r = quickTwoSum(p.hi, p.lo + (a.m_hi * b.m_lo + a.m_lo * b.m_hi));
-    if (!std::isfinite(r.hi)) return {r.hi, 0};
+    if (!std::isfinite(r.hi)) return r.hi;
     return {r.hi, r.lo};
 }
 
