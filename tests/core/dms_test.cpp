@@ -38,6 +38,8 @@ INSTANTIATE_TEST_SUITE_P(
         // 0.03125 degrees are exactly 112.5 seconds: halves round up
         SplitCase{"HalfSecondRoundsUp", 0.03125, {0, 1, 53}},
         SplitCase{"NegativeHalfSecondRoundsAway", -0.03125, {0, -1, -53}},
+        // exactly a little under 1.5 seconds, though the product 3600 * x in doubles is 1.5
+        SplitCase{"JustBelowHalfSecondRoundsDown", 0.00041666666666666664, {0, 0, 1}},
         // beyond 32-bit seconds, still fine in 64 bits
         SplitCase{"BeyondThirtyTwoBits", 1e6, {1000000, 0, 0}},
         SplitCase{"LargestWholeDegrees", 2562047788015215.0, {2562047788015215, 0, 0}}),
