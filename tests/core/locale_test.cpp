@@ -38,7 +38,7 @@ const Scenario kScripts[] = {
 class CommaLocale : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_saved = std::setlocale(LC_ALL, nullptr);
+        m_savedC = std::setlocale(LC_ALL, nullptr);
         try {
             std::locale::global(std::locale("de_DE.UTF-8"));
         } catch (const std::runtime_error&) {
@@ -49,10 +49,14 @@ protected:
         std::snprintf(buffer, sizeof buffer, "%.1f", 0.5);
         ASSERT_STREQ(buffer, "0,5");
     }
-    void TearDown() override { std::locale::global(std::locale(m_saved.c_str())); }
+    void TearDown() override {
+        std::locale::global(m_savedGlobal);
+        std::setlocale(LC_ALL, m_savedC.c_str());
+    }
 
 private:
-    std::string m_saved;
+    std::locale m_savedGlobal;
+    std::string m_savedC;
 };
 
 Json dumpAfter(const Scenario& s) {
@@ -93,7 +97,8 @@ TEST(DecimalSeparator, OnlyTheTurnBackWritesIt) {
                 R"j({"solution":"30,5","history":"History:\n30.5= 30°30'0\")j" SEP R"j("})j");
     for (const std::string& e : d.runScript("type 0.1\npress Enter\ntype +1234\npress Enter"))
         ADD_FAILURE() << e;
-    expectState(d.dump(), R"j({"solution":"1,234.0999999999999091","ansText":"1234.0999999999999091"})j");
+    expectState(d.dump(),
+                R"j({"solution":"1,234.0999999999999091","ansText":"1234.0999999999999091"})j");
     // A separator of more than one byte (U+066B, the Arabic decimal separator).
     d.calc().setDecimalSeparator("\xD9\xAB");
     for (const std::string& e : d.runScript("type 0.25\nclick L1BtnToGms\nclick L1BtnFromGms"))
