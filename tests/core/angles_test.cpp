@@ -175,6 +175,9 @@ TEST(DoubleDouble, EdgeValues) {
     EXPECT_EQ(static_cast<double>(trunc(DoubleDouble::fromSum(3, -1e-20))), 2);
     EXPECT_EQ(static_cast<double>(trunc(DoubleDouble::fromSum(-3, 1e-20))), -2);
     EXPECT_EQ(static_cast<double>(sqrt(DoubleDouble(0))), 0);
+    // Points near 0 and near the double range scale without loss.
+    for (const double r : {1e-310, 1e-300, 1e300, 1.7e308})
+        EXPECT_EQ(static_cast<double>(atan2(DoubleDouble(r), DoubleDouble(-r))), 3 * kPi / 4) << r;
     EXPECT_TRUE(DoubleDouble::fromSum(1, 1e-20) > 1);
     EXPECT_TRUE(DoubleDouble::fromSum(1, -1e-20) < 1);
     EXPECT_FALSE(DoubleDouble(0.5) >= -1 && DoubleDouble(std::nan("")) <= 1);

@@ -211,7 +211,10 @@ INSTANTIATE_TEST_SUITE_P(
         PrefixCase{"Letters", "x1", false, 0, 0}, PrefixCase{"PlusSign", "+1", false, 0, 0},
         PrefixCase{"Infinity", "inf", false, 0, 0}, PrefixCase{"NotANumber", "nan", false, 0, 0},
         PrefixCase{"OnlyMinus", "-", false, 0, 0},
-        PrefixCase{"BeyondDoubleRange", "1e400", false, 0, 0}),
+        PrefixCase{"BeyondDoubleRange", "1e400", false, 0, 0},
+        PrefixCase{"BelowDoubleRange", "1e-400", false, 0, 0},
+        PrefixCase{"SmallestDenormal", "4.9e-324", true, 4.9e-324, 8},
+        PrefixCase{"ZeroWithExponent", "0.0e-400", true, 0, 8}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(IntegerText, WritesAndReadsEveryWidth) {

@@ -147,9 +147,11 @@ DoubleDouble atan2(const DoubleDouble& y, const DoubleDouble& x) {
     // overflow nor underflow.
     int exponent = 0;
     std::frexp(std::fmax(std::fabs(x.hi()), std::fabs(y.hi())), &exponent);
-    const DoubleDouble scale = std::ldexp(1.0, -exponent);
-    const DoubleDouble xs = x * scale;
-    const DoubleDouble ys = y * scale;
+    const auto scaled = [exponent](const DoubleDouble& v) {
+        return DoubleDouble::fromSum(std::ldexp(v.hi(), -exponent), std::ldexp(v.lo(), -exponent));
+    };
+    const DoubleDouble xs = scaled(x);
+    const DoubleDouble ys = scaled(y);
     const DoubleDouble radius = sqrt(xs * xs + ys * ys);
     const DoubleDouble cosine = xs / radius;
     const DoubleDouble sine = ys / radius;

@@ -56,6 +56,12 @@ std::optional<NumberPrefix> readNumberPrefix(std::string_view text) {
     const auto [ptr, ec] = std::from_chars(first, last, value);
 #else
     const auto [ptr, ec] = fast_float::from_chars(first, last, value);
+    // fast_float rounds a value beyond the range to infinity or 0 where from_chars
+    // reports it: a 0 from a mantissa with a digit other than 0 is such a value.
+    if (ec == std::errc{} && value == 0) {
+        for (const char* p = first; p != ptr && *p != 'e' && *p != 'E'; ++p)
+            if (*p >= '1' && *p <= '9') return std::nullopt;
+    }
 #endif
     if (ec != std::errc{} || !std::isfinite(value)) return std::nullopt;
     return NumberPrefix{value, static_cast<std::size_t>(ptr - first)};

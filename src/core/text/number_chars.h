@@ -30,7 +30,8 @@ struct NumberPrefix {
 /// Reads the longest prefix of `text` that forms a decimal number in the C locale's
 /// form (an optional "-", digits with an optional "." and fraction, an optional
 /// exponent): "5.0." gives 5 and the length 3. Nothing when the text starts with no
-/// number (including "inf" and "nan") or the value is beyond the double range.
+/// number (including "inf" and "nan") or the value is beyond the double range (too
+/// large, or so small that it would round to 0).
 std::optional<NumberPrefix> readNumberPrefix(std::string_view text);
 
 /// The whole text as a decimal integer with an optional "-"; nothing when it holds
