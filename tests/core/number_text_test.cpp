@@ -80,6 +80,20 @@ TEST(FormatResult, PrintsTwentySignificantDigits) {
     EXPECT_EQ(formatResult(1e20), "1e+20");
     EXPECT_EQ(formatResult(-4.0), "-4");
     EXPECT_EQ(formatResult(2e-7), "1.9999999999999999095e-07");
+    // Two exponent digits at least, as the C locale's printf writes them everywhere.
+    EXPECT_EQ(formatResult(1e-5), "1.0000000000000000818e-05");
+    EXPECT_EQ(formatResult(1e-4), "0.00010000000000000000479");
+    EXPECT_EQ(formatResult(1e21), "1e+21");
+    EXPECT_EQ(formatResult(99999999999999999999.0), "1e+20");
+    EXPECT_EQ(formatResult(123456789012345678.0), "123456789012345680");
+    EXPECT_EQ(formatResult(DBL_MAX), "1.7976931348623157081e+308");
+    EXPECT_EQ(formatResult(std::numeric_limits<double>::denorm_min()),
+              "4.9406564584124654418e-324");
+    EXPECT_EQ(formatResult(-0.0), "-0");
+    EXPECT_EQ(formatResult(std::numeric_limits<double>::infinity()), "inf");
+    EXPECT_EQ(formatResult(-std::numeric_limits<double>::infinity()), "-inf");
+    EXPECT_EQ(formatResult(std::numeric_limits<double>::quiet_NaN()), "nan");
+    EXPECT_EQ(formatResult(-std::numeric_limits<double>::quiet_NaN()), "-nan");
 }
 
 // The C library's "%.20g" in the C locale (the test process's locale) is the reference.
@@ -89,7 +103,17 @@ std::string printfText(double value) {
     return std::string(buffer, static_cast<std::size_t>(n));
 }
 
-TEST(FormatResult, MatchesPrintfOnEdgeValues) {
+// Other C libraries write their own exponents ("1e+020") and not-a-numbers ("nan(ind)").
+class FormatResultAsGlibc : public ::testing::Test {
+protected:
+    void SetUp() override {
+#ifndef __GLIBC__
+        GTEST_SKIP() << "the reference is glibc's printf";
+#endif
+    }
+};
+
+TEST_F(FormatResultAsGlibc, MatchesPrintfOnEdgeValues) {
     constexpr double kInf = std::numeric_limits<double>::infinity();
     constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
     const double values[] = {0.0,
@@ -136,11 +160,9 @@ TEST(FormatResult, MatchesPrintfOnEdgeValues) {
                              -kNan};
     for (const double v : values)
         EXPECT_EQ(formatResult(v), printfText(v)) << printfText(v);
-    EXPECT_EQ(formatResult(kInf), "inf");
-    EXPECT_EQ(formatResult(-kNan), "-nan");
 }
 
-TEST(FormatResult, MatchesPrintfOnEveryExponent) {
+TEST_F(FormatResultAsGlibc, MatchesPrintfOnEveryExponent) {
     // Both texts for every power of ten and a neighbour of it, then random bit patterns.
     for (int e = -325; e <= 309; ++e) {
         const double p = std::pow(10.0, e);
