@@ -12,6 +12,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace zc {
@@ -96,8 +97,9 @@ public:
     /// Enters the value of the constant in the row (of the selected group).
     void chooseConstant(int row);
     void tvmKey(TvmQuantity quantity);
-    /// The decimal separator the DMS key's way back writes.
-    void setDecimalSeparator(char separator) { m_decimalSeparator = separator; }
+    /// The decimal separator (UTF-8) the DMS key's way back writes: the user's own, which
+    /// the window supplies; "." until then. Every other number text keeps ".".
+    void setDecimalSeparator(std::string separator) { m_decimalSeparator = std::move(separator); }
 
     /// A key of the key table: a Windows virtual-key code with the Shift state. Returns
     /// whether a row of the table took it (the key may still have changed nothing).
@@ -145,7 +147,7 @@ private:
     void tvmReset();
 
     PaneSink& m_panes;
-    char m_decimalSeparator = '.';
+    std::string m_decimalSeparator = ".";
 };
 
 } // namespace zc

@@ -5,8 +5,6 @@
 #include "ui/toolkit/radio_group.h"
 #include "ui/toolkit/rich_pane.h"
 
-#include <QLocale>
-
 namespace zc {
 
 // --- operators and functions -----------------------------------------------------
@@ -19,10 +17,6 @@ void TCalcForm::L1AnglesGroupChange() {
 // --- degrees, minutes, seconds ------------------------------------------------------
 
 void TCalcForm::L1BtnFromGmsClick() {
-    // The value goes back in the user's own decimal separator.
-    const QString point = QLocale().decimalPoint();
-    m_calc->setDecimalSeparator(
-        point.size() == 1 && point.at(0).unicode() < 128 ? point.at(0).toLatin1() : '.');
     m_calc->press(CalcKey::FromDms);
 }
 
