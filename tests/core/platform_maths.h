@@ -6,7 +6,8 @@
 // the tests use. MinGW-w64 links its own x87 versions instead: its pow can be
 // two units in the last place off ((1.05)^10), and its sin and cos reduce the
 // argument with the x87's 66-bit pi, so cos of the double nearest pi/2 keeps only
-// four correct digits. A row that meets one of them gives glibc's result and,
+// four correct digits; its long double acos and cos, the same x87 way, lose bits
+// near 1 and near pi/2. A row that meets one of them gives glibc's result and,
 // named by its platform, that platform's own; both are compared exactly. Every
 // other expectation is the same on every platform.
 
@@ -17,3 +18,11 @@
 #else
 #define ZC_GLIBC_OR_MINGW(glibc, mingw) glibc
 #endif
+
+namespace zc::test {
+
+/// Whether the C runtime's long double acos and cos are close enough to the exact
+/// values to check another type's against (glibc's are, MinGW-w64's are not).
+inline constexpr bool kLongDoubleAcosCosAreReference = ZC_GLIBC_OR_MINGW(true, false);
+
+} // namespace zc::test
