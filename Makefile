@@ -41,7 +41,8 @@ test-asan: deps
 # The core and core-tests alone (no Qt) with another compiler and C++ library,
 # each with a GoogleTest built from Debian's sources by the same compiler:
 # Windows (MinGW-w64, run under Wine in a prefix inside the build folder) and
-# clang with libc++.
+# clang with libc++. The libc++ build also stands for Apple's arm64 toolchain,
+# where long double is double: its extended precision is the portable type.
 GTEST_SOURCES ?= /usr/src/googletest
 CORE_ONLY = -G Ninja -DCMAKE_BUILD_TYPE=Release -DZC_CORE_ONLY=ON -DZC_GTEST_SOURCE_DIR=$(GTEST_SOURCES)
 test-mingw: deps
@@ -50,7 +51,8 @@ test-mingw: deps
 	@ctest --test-dir $(MINGW_BUILD) --verbose -j2
 
 test-libcxx: deps
-	@cmake -S . -B $(LIBCXX_BUILD) $(CORE_ONLY) -DCMAKE_TOOLCHAIN_FILE=cmake/clang-libcxx.cmake $(CMAKE_ARGS)
+	@cmake -S . -B $(LIBCXX_BUILD) $(CORE_ONLY) -DCMAKE_TOOLCHAIN_FILE=cmake/clang-libcxx.cmake \
+	  -DZC_PORTABLE_EXTENDED=ON $(CMAKE_ARGS)
 	@cmake --build $(LIBCXX_BUILD)
 	@ctest --test-dir $(LIBCXX_BUILD) --verbose -j2
 
