@@ -318,7 +318,7 @@ void CalcDriver::keyDown(int key, bool shift, bool ctrl) {
     if (ctrl && key == vk::letterKey('C')) return;
     if (key == vk::kEscape) {
         // The placeholder alone means there is nothing to clear: Esc then ends the program.
-        if (m_panes.text(Pane::Problem) == u"Problem\n")
+        if (m_calc.problemIsEmpty())
             m_finished = true;
         else
             m_calc.press(CalcKey::AllClear);

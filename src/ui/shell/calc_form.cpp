@@ -42,6 +42,7 @@ TCalcForm::TCalcForm(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint)
     m_panes = std::make_unique<FormPanes>(LHistoryREdit, LOutputREdit, LResultREdit);
     m_calc = std::make_unique<Calculator>(*m_panes);
     m_calc->start();
+    useUserDecimalSeparator();
     // The calculator converts between the rows the two unit lists show selected.
     for (ListBox* list : {LListFrom, LListTo})
         connect(list, &QListWidget::currentRowChanged, this,
@@ -109,7 +110,7 @@ bool TCalcForm::eventFilter(QObject* watched, QEvent* event) {
             const auto* pane = qobject_cast<const QTextEdit*>(QApplication::focusWidget());
             if (pane == nullptr || !pane->textCursor().hasSelection()) copySolution();
         } else if (ke->matches(QKeySequence::Paste)) {
-            typeText(QGuiApplication::clipboard()->text());
+            pasteText(QGuiApplication::clipboard()->text());
         }
         refreshKeyStates();
     }

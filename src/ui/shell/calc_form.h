@@ -243,17 +243,13 @@ private:
     void applyOutline();
     void scrollHelpToTop();
     // --- clipboard ----------------------------------------------------------
-    /// The number the solution pane shows, as a plain number another program can read: no
-    /// thousands separators and no unit or quantity suffix (programmer layer: its digits as
-    /// shown). Empty when the pane shows no number.
-    QString solutionNumber() const;
-    /// Ctrl+C without a selection in the focused pane: the solution's number to the clipboard,
-    /// or nothing when there is none.
+    /// Ctrl+C without a selection in the focused pane: the number the solution shows, in the
+    /// calculator's own form ("." as the point, no grouping, no suffix), to the clipboard; or
+    /// nothing when it shows none.
     void copySolution();
-    /// Types the text as the keyboard would, each character through the key it is on; a
-    /// character no key makes (line breaks included) is skipped, and typing stops once the code
-    /// text is full.
-    void typeText(const QString& text);
+    /// Ctrl+V and Shift+Insert: the calculator types one problem from the text, reading numbers
+    /// in its own form or in the user's locale.
+    void pasteText(const QString& text);
 
     // Layout (shell/form_layout.cpp).
     void buildControls();
@@ -266,6 +262,9 @@ private:
     /// The radio groups show the calculator's angle mode and number system.
     void showSelections();
 
+    /// Tells the calculator the decimal separator of the user's locale, which the turn-back
+    /// key of the degrees-minutes-seconds conversion writes.
+    void useUserDecimalSeparator();
     void setHelpGlyphs(bool open);
     /// Tells assistive technology about a changed hyp state.
     void refreshKeyStates();

@@ -18,11 +18,14 @@ void TCalcForm::L1AnglesGroupChange() {
 
 // --- degrees, minutes, seconds ------------------------------------------------------
 
-void TCalcForm::L1BtnFromGmsClick() {
-    // The value goes back in the user's own decimal separator.
+void TCalcForm::useUserDecimalSeparator() {
+    // The value goes back in the user's own decimal separator, by a click or by Shift+G.
     const QString point = QLocale().decimalPoint();
     m_calc->setDecimalSeparator(
         point.size() == 1 && point.at(0).unicode() < 128 ? point.at(0).toLatin1() : '.');
+}
+
+void TCalcForm::L1BtnFromGmsClick() {
     m_calc->press(CalcKey::FromDms);
 }
 
