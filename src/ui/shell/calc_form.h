@@ -21,6 +21,7 @@ class QTextEdit;
 namespace zc {
 
 class BackgroundPanel;
+class FormPanes;
 class ImageKey;
 class LinkLabel;
 class ListBox;
@@ -270,7 +271,7 @@ private:
     void refreshKeyStates();
     void applyLinkColour();
     // The calculator, writing into the three panes through m_panes.
-    std::unique_ptr<PaneSink> m_panes;
+    std::unique_ptr<FormPanes> m_panes;
     std::unique_ptr<Calculator> m_calc;
     bool m_previewInstalled = false;
     // The hyp key, whose latched state follows hypMode after every key and click.

@@ -2,6 +2,7 @@
 // Copy and paste: the number the solution shows to the clipboard, and one problem typed from it.
 
 #include "core/calculator/paste.h"
+#include "ui/display/form_panes.h"
 #include "ui/shell/calc_form.h"
 
 #include <QClipboard>
@@ -38,7 +39,10 @@ void TCalcForm::pasteText(const QString& text) {
     // The calculator reads only as far as the problem needs, so the text is not copied.
     const std::u16string_view view(reinterpret_cast<const char16_t*>(text.utf16()),
                                    static_cast<std::size_t>(text.size()));
+    // A paste may be a thousand keys: the panes take their texts at once, at the end.
+    m_panes->holdAppends();
     m_calc->paste(view, userNumberLocale());
+    m_panes->releaseAppends();
 }
 
 } // namespace zc
