@@ -192,6 +192,13 @@ std::string CalcDriver::run(std::string_view rawLine) {
                                                     : utf16(rawLine.substr(space + 1)));
     }
     if (command == "press") return args.size() == 1 ? press(args.front()) : "press needs one key";
+    if (command == "dblclick") {
+        // A double click in the history empties it.
+        if (args.size() != 1 || args.front() != "LHistoryREdit")
+            return "dblclick needs the history pane";
+        m_calc.clearHistory();
+        return {};
+    }
     if (command == "dump") return {};
     return "unknown command: " + command;
 }
