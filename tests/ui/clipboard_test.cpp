@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QLocale>
 #include <QTextCursor>
+#include <utility>
 
 namespace zc::test {
 namespace {
@@ -55,7 +56,6 @@ const CopyCase kCopyCases[] = {
     {"NothingBeforeAResult", "type 12", "Solution\n", "left alone"},
     {"NothingAfterAnError", "type 1/0\npress Enter", "Syntax Error", "left alone"},
     {"NothingForAnAngle", "type 12.5\npress g", "12\u00B030'0\"", "left alone"},
-    {"TurnedBackAngle", "type 12.5\npress g\npress Shift+g", "12.5", "12.5"},
     {"ConvertedNumberSystem", TO_LAYER1 "type 255\npress F5", "FF", "FF"},
 };
 // clang-format on
@@ -179,15 +179,18 @@ private:
 
 // The turn-back key writes the locale's separator; the copy is the calculator's own form, and
 // it pastes back as the same number.
-TEST_F(LocaleClipboard, GermanTurnBackCopiesAndPastesTheSameNumber) {
-    use(QLocale::German, QLocale::Germany);
-    Window w;
-    w.run("type 30.5\npress g\npress Shift+g");
-    ASSERT_EQ(w.form->LResultREdit->toPlainText(), "30,5");
-    w.run("press Ctrl+c");
-    EXPECT_EQ(QApplication::clipboard()->text(), "30.5");
-    w.run("press Esc\npress Ctrl+v");
-    expectState(w.state(), R"j({"expr":"30.5","problem":"30.5"})j");
+TEST_F(LocaleClipboard, TurnBackCopiesAndPastesTheSameNumber) {
+    for (const auto& [language, shown] :
+         {std::pair{QLocale::C, "30.5"}, {QLocale::German, "30,5"}}) {
+        use(language, QLocale::AnyTerritory);
+        Window w;
+        w.run("type 30.5\npress g\npress Shift+g");
+        ASSERT_EQ(w.form->LResultREdit->toPlainText(), shown);
+        w.run("press Ctrl+c");
+        EXPECT_EQ(QApplication::clipboard()->text(), "30.5");
+        w.run("press Esc\npress Ctrl+v");
+        expectState(w.state(), R"j({"expr":"30.5","problem":"30.5"})j");
+    }
 }
 
 // A result copied and pasted into a new problem is the same number in every locale.

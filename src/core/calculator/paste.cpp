@@ -70,7 +70,7 @@ CalcKey operatorKey(char16_t c, Layer layer) {
     return K::None;
 }
 
-/// Reads one line's problem characters into keys.
+/// Reads the first line of a text that holds a problem into the keys that type it.
 class PasteReader {
 public:
     PasteReader(std::u16string_view text, Layer layer, NumberSystem system,
@@ -162,7 +162,8 @@ private:
         return otherBefore || sep == u'.' || sep == m_locale.decimal ? last : end;
     }
 
-    /// The exponent after a number: its sign's position and the end of its digits, if any.
+    /// Whether an exponent ("e+20", "E-6", "e5") follows a number ending at i; `digits` is then
+    /// where its digits start.
     bool exponentAt(std::size_t i, std::size_t& digits) const {
         if (m_layer == Layer::Programmer || i >= m_text.size()) return false;
         if (m_text[i] != u'e' && m_text[i] != u'E') return false;
