@@ -121,7 +121,7 @@ public:
     void clearHistory();
 
 private:
-    // Pane writes; the problem's length and the solution's text are kept here.
+    // Pane writes; what the problem and solution panes show is kept here.
     void appendTo(Pane pane, std::u16string_view text, int raise);
     void appendBoth(std::u16string_view text, double raise);
     void clearProblem();
