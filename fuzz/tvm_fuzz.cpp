@@ -21,21 +21,25 @@ template <typename F> void finiteOrTrap(F f) {
     }
 }
 
-// Sign change within a relative 1e-9 either side of r, or a residual within the rounding.
+// Sign change within a relative 1e-9 either side of r (of 1 + r near -1, and at least four
+// units in the last place), or a residual within the rounding.
 bool balances(double n, double fv, double pv, double pmt, double r) {
     const auto h = [&](double x) { return zc::tvmScaledResidual(n, fv, pv, pmt, x); };
     const double here = h(r);
     if (std::fabs(here) <= zc::tvmBalanceTolerance(n, fv, pv, pmt)) return true;
-    const double span = 1e-9 * std::fabs(r);
+    const double span = std::fmax(1e-9 * std::fmin(std::fabs(r), 1.0 + r),
+                                  4.0 * std::fabs(std::nextafter(r, 2.0) - r));
     if (span == 0.0 || !(r - span > -1.0)) return false;
     const bool below = h(r - span) > 0.0, at = here > 0.0, above = h(r + span) > 0.0;
     return below != at || above != at;
 }
 
-// A periodic rate got back from an I/YR or P/YR has lost a few units in the last place;
-// one that under- or overflowed on the way cannot be checked.
-bool recoverable(double r) {
-    return std::isnormal(r) && std::fabs(r) < 1e300;
+// A periodic rate got back from an I/YR or P/YR has lost a few units in the last place; one
+// that went through a subnormal number or nearly overflowed on the way cannot be checked.
+bool recoverable(double answer, double other, double r) {
+    for (const double x : {answer, other, r})
+        if (!std::isnormal(x) || std::fabs(x) > 1e300) return false;
+    return true;
 }
 
 } // namespace
@@ -63,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (s.found) {
             ZC_FUZZ_CHECK(std::isfinite(s.value));
             const double r = s.value / (perYear * 100.0);
-            if (recoverable(r)) ZC_FUZZ_CHECK(balances(n, fv, pv, pmt, r));
+            if (recoverable(s.value, perYear, r)) ZC_FUZZ_CHECK(balances(n, fv, pv, pmt, r));
         }
     } catch (const zc::TvmTrap&) {
     }
@@ -72,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (s.found) {
             ZC_FUZZ_CHECK(std::isfinite(s.value) && s.value > 0.0);
             const double r = rate / (s.value * 100.0);
-            if (recoverable(r)) ZC_FUZZ_CHECK(balances(n, fv, pv, pmt, r));
+            if (recoverable(s.value, rate, r)) ZC_FUZZ_CHECK(balances(n, fv, pv, pmt, r));
         }
     } catch (const zc::TvmTrap&) {
     }

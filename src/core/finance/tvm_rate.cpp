@@ -10,6 +10,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -82,13 +83,16 @@ double distanceFromStart(double r) {
     return std::fabs(r - kStart);
 }
 
-// Does the residual balance at r: a sign change within a relative 1e-12 of it, or a value
-// within the rounding?
+// Does the residual balance at r: a sign change within a relative 1e-12 of it (of 1 + r near
+// -1), or a value within the rounding?
 bool balancesAt(const RateProblem& p, double r) {
     const tvm_detail::ScaledResidual at = p.at(r);
     if (p.vanishes(at)) return at.rounding > 0.0;
     const double h = at.value;
-    const double span = kCheckSpan * std::fabs(r);
+    // Near -1 the growth factor 1 + r is what must keep its digits, as far as the rates
+    // next to r can tell.
+    const double span = std::fmax(kCheckSpan * std::fmin(std::fabs(r), 1.0 + r),
+                                  4.0 * std::fabs(std::nextafter(r, 2.0) - r));
     if (!(r - span > -1.0) || span == 0.0) return false;
     const int below = signOf(p.balance(r - span));
     const int above = signOf(p.balance(r + span));
@@ -125,11 +129,19 @@ struct Sample {
 
 // Brent's method on a bracket whose ends have residuals of opposite signs: inverse quadratic
 // or linear interpolation where it makes progress, bisection where it does not. Ends when
-// the bracket is a few units in the last place wide.
-double refineBracket(const RateProblem& p, Sample lo, Sample hi) {
+// the bracket is a few units in the last place wide; should interpolation stall, plain
+// bisection takes over, which gets there from a bracket within a factor of two of its rates
+// in some 60 halvings.
+constexpr int kBrentSteps = 100;
+constexpr int kBisectionSteps = 1100;
+
+double brent(const RateProblem& p, Sample lo, Sample hi) {
     double a = lo.r, fa = lo.h, b = hi.r, fb = hi.h;
     double c = a, fc = fa, d = b - a, e = d;
-    for (int k = 0; k < 400; ++k) {
+    const auto tolerance = [](double x) {
+        return 2.0 * DBL_EPSILON * std::fabs(x) + std::numeric_limits<double>::denorm_min();
+    };
+    for (int k = 0; k < kBrentSteps; ++k) {
         if (signOf(fb) == signOf(fc)) {
             c = a;
             fc = fa;
@@ -143,9 +155,9 @@ double refineBracket(const RateProblem& p, Sample lo, Sample hi) {
             fb = fc;
             fc = fa;
         }
-        const double tol = 2.0 * DBL_EPSILON * std::fabs(b) + DBL_MIN;
+        const double tol = tolerance(b);
         const double m = 0.5 * (c - b);
-        if (std::fabs(m) <= tol || fb == 0.0) break;
+        if (std::fabs(m) <= tol || fb == 0.0) return b;
         if (std::fabs(e) >= tol && std::fabs(fa) > std::fabs(fb)) {
             double s = fb / fa, num, den;
             if (a == c) {
@@ -172,7 +184,54 @@ double refineBracket(const RateProblem& p, Sample lo, Sample hi) {
         b += std::fabs(d) > tol ? d : std::copysign(tol, m);
         fb = p.balance(b);
     }
-    return b;
+    // b and c still bracket the root.
+    if (signOf(fb) == signOf(fc)) {
+        c = a;
+        fc = fa;
+    }
+    for (int k = 0; k < kBisectionSteps && fb != 0.0; ++k) {
+        const double m = b + 0.5 * (c - b);
+        if (!(std::fabs(c - b) > tolerance(b)) || m == b || m == c) break;
+        const double fm = p.balance(m);
+        if (signOf(fm) == signOf(fb)) {
+            b = m;
+            fb = fm;
+        } else {
+            c = m;
+            fc = fm;
+        }
+    }
+    return std::fabs(fb) <= std::fabs(fc) ? b : c;
+}
+
+// A bracket with one end at 0 spans every magnitude down to the smallest double, too many
+// for Brent's method to halve through. It is first narrowed by the exponent, by bisecting
+// geometrically, until its ends are within a factor of two. kNoRoot when the root is
+// smaller than the smallest normal double.
+constexpr double kNoRoot = std::numeric_limits<double>::quiet_NaN();
+
+double refineBracket(const RateProblem& p, Sample lo, Sample hi) {
+    if (lo.r == 0.0 || hi.r == 0.0) {
+        Sample& zero = lo.r == 0.0 ? lo : hi;
+        Sample& away = lo.r == 0.0 ? hi : lo;
+        if (std::fabs(away.r) > 4.0 * DBL_MIN) {
+            const double tinyRate = std::copysign(DBL_MIN, away.r);
+            const Sample tiny{tinyRate, p.balance(tinyRate)};
+            if (tiny.h == 0.0) return tiny.r;
+            // The sign changes between 0 and the smallest normal rate, where no rate can be
+            // told from its neighbours: no root that could be shown.
+            if (signOf(tiny.h) != signOf(zero.h)) return kNoRoot;
+            zero = tiny;
+            while (std::fabs(away.r) > 2.0 * std::fabs(zero.r)) {
+                const double r = std::copysign(
+                    std::sqrt(std::fabs(away.r)) * std::sqrt(std::fabs(zero.r)), away.r);
+                const Sample mid{r, p.balance(r)};
+                if (mid.h == 0.0) return mid.r;
+                (signOf(mid.h) == signOf(zero.h) ? zero : away) = mid;
+            }
+        }
+    }
+    return brent(p, lo, hi);
 }
 
 // Golden-section search for the lowest point of a dip: three rates whose residuals have one
@@ -261,6 +320,7 @@ TvmSolution searchRate(const RateProblem& p, double lo, double hi, std::optional
                      [](const Lead& x, const Lead& y) { return x.nearest < y.nearest; });
 
     std::optional<double> best = newton;
+    // A root outside the domain, or none (kNoRoot), is passed over.
     const auto consider = [&](double r) {
         if (!(r > lo && r < hi)) return;
         if (newton && std::fabs(r - *newton) <= kSameRoot * std::fabs(*newton)) return;
@@ -320,7 +380,10 @@ TvmSolution tvmSolvePerYear(double n, double fv, double pv, double pmt, double r
     if (finite(rate) == 0.0) return {};
     TvmSolution s = rate > 0.0 ? periodicRate(n, fv, pv, pmt, 0.0, HUGE_VAL)
                                : periodicRate(n, fv, pv, pmt, -1.0, 0.0);
-    if (s.found) s.value = divide(rate, s.value * 100.0);
+    if (!s.found) return s;
+    s.value = divide(rate, s.value * 100.0);
+    // A P/YR so small it underflows to zero is no number of periods.
+    if (!(s.value > 0.0)) return {};
     return s;
 }
 
