@@ -272,6 +272,18 @@ INSTANTIATE_TEST_SUITE_P(
         // -1000, +2200, -1187.5 at -5 % and 25 %. The rate nearest 0.1 % is reported.
         RateCase{"TwoRatesNearerAbove", 2, -362, -100, 230, 1, 10.0},
         RateCase{"TwoRatesNearerBelow", 2, -3387.5, -1000, 2200, 1, -5.0},
+        // -1000, +2200, -1209.9999: two rates 0.6 % apart; with -1210.0001 none.
+        RateCase{"TwoCloseRates", 2, -3409.9999, -1000, 2200, 1, 9.9683772233663342552},
+        // -20 % and -19.05 % a period, both between two rates of the search's grid, where the
+        // residual dips below zero only between them; Fourier's test fails at 0.1 %, so
+        // Newton's method does not look.
+        RateCase{"TwoRatesInOneStepOfTheGrid", 12, -349.141294, -1695.283101, 100, 1,
+                 -19.047619023233305889},
+        // +40134.10 now, 533 payments of -5119.06, then +761470.40: -0.6457 % and 12.75 %.
+        // Newton's method from 0.1 % runs to the farther one; the nearer is reported.
+        RateCase{"NewtonFindsTheFartherRate", 534, 766589.46, 40134.1, -5119.06, 1,
+                 -0.64570353247770719876},
+        RateCase{"DipShortOfZero", 2, -3410.0001, -1000, 2200, 1, kNoRate},
         // Every rate balances these: none is reported.
         RateCase{"NothingStored", 10, 0, 0, 0, 1, kNoRate},
         RateCase{"NoPeriods", 0, -1000, 1000, 50, 1, kNoRate},
@@ -313,6 +325,14 @@ TEST(TvmSolverTest, WorkedExampleToTheLastPlace) {
     const TvmSolution s = tvmSolveRate(10, 2000, -1000, 0, 1);
     ASSERT_TRUE(s.found);
     EXPECT_DOUBLE_EQ(s.value, 7.1773462536293164213);
+}
+
+TEST(TvmSolverTest, DoubleRateWithinItsRounding) {
+    // -1000 (1 + r)^2 + 2200 (1 + r) - 1210 touches zero at r = 0.1 without crossing it.
+    // Within the rounding of the amounts it vanishes over about 1e-8 around it.
+    const TvmSolution s = tvmPeriodicRate(2, -3410, -1000, 2200);
+    ASSERT_TRUE(s.found);
+    EXPECT_NEAR(s.value, 0.1, 1e-7);
 }
 
 TEST(TvmSolverTest, PeriodicRateIsTheRootNearestTheStart) {

@@ -28,7 +28,7 @@ struct Annuity {
 
 // Near r = 0 the closed forms of the derivatives subtract nearly equal terms (the second
 // derivative loses all its digits at r = 1e-6), so there A is summed as the binomial series
-// sum c_k r^(k-1), c_k = C(-n, k). Its terms shrink at least twentyfold where it is used.
+// sum c_k r^(k-1), c_k = C(-n, k). Its terms shrink at least tenfold where it is used.
 constexpr double kSeriesReach = 0.1;
 constexpr int kSeriesTerms = 40;
 

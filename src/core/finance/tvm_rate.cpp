@@ -6,7 +6,6 @@
 #include "core/finance/tvm_detail.h"
 
 #include <algorithm>
-#include <array>
 #include <cfloat>
 #include <cmath>
 #include <cstddef>
@@ -129,9 +128,9 @@ struct Sample {
 
 // Brent's method on a bracket whose ends have residuals of opposite signs: inverse quadratic
 // or linear interpolation where it makes progress, bisection where it does not. Ends when
-// the bracket is a few units in the last place wide; should interpolation stall, plain
-// bisection takes over, which gets there from a bracket within a factor of two of its rates
-// in some 60 halvings.
+// the bracket is a few units in the last place wide. Should interpolation stall, plain
+// bisection takes over: some 60 halvings from a bracket within a factor of two, at most
+// 1100 from one that reaches across 0.
 constexpr int kBrentSteps = 100;
 constexpr int kBisectionSteps = 1100;
 
@@ -282,7 +281,7 @@ struct Lead {
 
 constexpr int kDipsRefined = 8;
 
-// The roots in (lo, hi) nearest the start, looked for from the nearest lead outwards until no
+// The root in (lo, hi) nearest the start, looked for from the nearest lead outwards until no
 // lead can hold a nearer one. Newton's root, when it is one, stands unless another root is
 // nearer; the search does not refine it a second time.
 TvmSolution searchRate(const RateProblem& p, double lo, double hi, std::optional<double> newton) {
