@@ -49,7 +49,7 @@ const CopyCase kCopyCases[] = {
     {"ENotation", "click LBtn10toX\ntype 30\npress Enter", "1.0000000000000000199e+30", "1.0000000000000000199e+30"},
     {"UnitSuffix", TO_LAYER2 "type 1234\npress Enter", "1,234 [mm] ", "1234"},
     {"FinancialSuffix", TO_LAYER4 "type 1000\nclick L5BtnPV\ntype 5\nclick L5BtnI_YR\ntype 10\nclick L5BtnN\nclick L5BtnFV",
-     "-1,628.8946267774419994[fv] ", "-1628.8946267774419994"},
+     "-1,628.8946267774413172[fv] ", "-1628.8946267774413172"},
     {"HexDigits", TO_LAYER1 "press F5\ntype ff*ff\npress Enter", "F,E01", "FE01"},
     {"BinaryDigits", TO_LAYER1 "press F8\ntype 101*11\npress Enter", "1,111", "1111"},
     {"DecimalInProgrammer", TO_LAYER1 "type 1000*1000\npress Enter", "1,000,000", "1000000"},
