@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The few expected results that depend on the C runtime's pow, sin or cos.
+// The few expected results that depend on the C runtime's maths functions.
 //
 // glibc's (Linux, with libstdc++ or libc++) are correctly rounded in every case
-// the tests use. MinGW-w64 links its own x87 versions instead: its pow can be
-// two units in the last place off ((1.05)^10), and its sin and cos reduce the
-// argument with the x87's 66-bit pi, so cos of the double nearest pi/2 keeps only
-// four correct digits; its long double acos and cos, the same x87 way, lose bits
-// near 1 and near pi/2. A row that meets one of them gives glibc's result and,
+// the tests use. MinGW-w64 links its own x87 versions instead: its sin and cos
+// reduce the argument with the x87's 66-bit pi, so cos of the double nearest pi/2
+// keeps only four correct digits, and its long double acos and cos lose bits near
+// 1 and near pi/2 (its pow, which the engine's powers use, can also be two units
+// in the last place off). A row that meets one of them gives glibc's result and,
 // named by its platform, that platform's own; both are compared exactly. Every
 // other expectation is the same on every platform.
 
