@@ -5,6 +5,7 @@
 #include "ui/display/rich_text.h"
 #include "ui/shell/key_map.h"
 #include "ui/shell/web_links.h"
+#include "ui/toolkit/announcer.h"
 #include "ui/toolkit/background_panel.h"
 #include "ui/toolkit/colours.h"
 #include "ui/toolkit/image_key.h"
@@ -21,6 +22,7 @@
 #include <QMouseEvent>
 #include <QPainterPath>
 #include <QRegion>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
 #include <QUrl>
@@ -37,11 +39,27 @@ TCalcForm::TCalcForm(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint)
         f.setPixelSize(11);
         setFont(f);
     }
-    setFocusPolicy(Qt::StrongFocus);
+    // The window holds the keyboard focus at start and after a click on its background, but it
+    // is no stop of the Tab order: Tab moves among the panes and the controls only.
+    setFocusPolicy(Qt::ClickFocus);
     buildControls();
     m_panes = std::make_unique<FormPanes>(LHistoryREdit, LOutputREdit, LResultREdit);
     m_calc = std::make_unique<Calculator>(*m_panes);
     m_calc->start();
+    // A result is spoken when it appears, wherever the keyboard focus is. The pane is written in
+    // several steps (cleared, then filled), so the announcement waits for the handler to finish.
+    m_announcer = new Announcer(this);
+    connect(LResultREdit->document(), &QTextDocument::contentsChanged, this, [this] {
+        if (m_solutionAnnouncePending) return;
+        m_solutionAnnouncePending = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_solutionAnnouncePending = false;
+                announceSolution();
+            },
+            Qt::QueuedConnection);
+    });
     // The calculator converts between the rows the two unit lists show selected.
     for (ListBox* list : {LListFrom, LListTo})
         connect(list, &QListWidget::currentRowChanged, this,
@@ -118,6 +136,12 @@ bool TCalcForm::eventFilter(QObject* watched, QEvent* event) {
 
 void TCalcForm::FormActivate() {
     applyOutline();
+}
+
+void TCalcForm::announceSolution() {
+    const QString text = LResultREdit->toPlainText().trimmed();
+    if (text.isEmpty() || text == QLatin1String("Solution")) return;
+    m_announcer->announce(text);
 }
 
 void TCalcForm::refreshKeyStates() {
