@@ -4,6 +4,7 @@
 #include "ui/display/form_panes.h"
 #include "ui/display/rich_text.h"
 #include "ui/shell/key_map.h"
+#include "ui/shell/platform.h"
 #include "ui/shell/web_links.h"
 #include "ui/toolkit/announcer.h"
 #include "ui/toolkit/background_panel.h"
@@ -42,7 +43,12 @@ TCalcForm::TCalcForm(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint)
     // The window holds the keyboard focus at start and after a click on its background, but it
     // is no stop of the Tab order: Tab moves among the panes and the controls only.
     setFocusPolicy(Qt::ClickFocus);
+    // Where a mask cannot cut the rounded outline (Wayland), the window is translucent and its
+    // background draws the outline with transparent corners.
+    m_maskedOutline = outlineUsesMask(QGuiApplication::platformName());
+    if (!m_maskedOutline) setAttribute(Qt::WA_TranslucentBackground);
     buildControls();
+    Layer1Panel->setTransparentCorners(!m_maskedOutline);
     m_panes = std::make_unique<FormPanes>(LHistoryREdit, LOutputREdit, LResultREdit);
     m_calc = std::make_unique<Calculator>(*m_panes);
     m_calc->start();
@@ -154,6 +160,7 @@ void TCalcForm::showSelections() {
 }
 
 void TCalcForm::applyOutline() {
+    if (!m_maskedOutline) return;
     QPainterPath path;
     path.addRoundedRect(QRectF(0, 0, width(), height()), 22.5, 22.5);
     setMask(QRegion(path.toFillPolygon().toPolygon()));
