@@ -396,6 +396,11 @@ const AnnounceCase kAnnounceCases[] = {
     {"Conversion", TO_LAYER2, "type 1000\nclick LListTo 2\npress Enter", {"1 [m]"}},
     {"FinancialSolve", TO_LAYER4, "type 100\nclick L5BtnPV\ntype 0\nclick L5BtnPMT\ntype 10\nclick L5BtnI_YR\n"
      "type 1\nclick L5BtnP_YR\ntype 2\nclick L5BtnN\nclick L5BtnFV", {"-121.00000000000001421[fv]"}},
+    // A number system's conversion of the problem shows in the solution pane, from the group or
+    // from the keyboard, each time a number system is picked.
+    {"NumberSystem", TO_LAYER1 "type 255", "click L2NumberSysGroup 0\npress F8\npress F8",
+     {"FF", "11,111,111", "11,111,111"}},
+    {"NumberSystemOfNothing", TO_LAYER1, "press F5\npress F7", {}},
     {"NextLayer", "type 7+2\npress Enter", "click LBtnNextLayer\nclick LBtnNextLayer\nclick L3BtnNextLayer",
      {"programmer layer", "conversion layer", "constants layer"}},
 };
