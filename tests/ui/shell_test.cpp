@@ -96,13 +96,13 @@ TEST(Outline, RoundedCornersOf45Pixels) {
     EXPECT_TRUE(mask.contains(QPoint(126, 0)));
 }
 
-// A mask cuts the outline where the window system honours it; on Wayland it would only limit
-// input, so the window is translucent there and draws the outline instead.
-TEST(Outline, MaskedExceptOnWayland) {
+// The mask cuts the outline where the window system honours it; on Wayland it only limits input,
+// so the window is translucent there and draws the outline too.
+TEST(Outline, DrawnTranslucentOnWaylandOnly) {
     for (const char* name : {"xcb", "offscreen", "windows"})
-        EXPECT_TRUE(outlineUsesMask(QLatin1String(name))) << name;
+        EXPECT_FALSE(outlineDrawnTranslucent(QLatin1String(name))) << name;
     for (const char* name : {"wayland", "wayland-egl", "wayland-generic"})
-        EXPECT_FALSE(outlineUsesMask(QLatin1String(name))) << name;
+        EXPECT_TRUE(outlineDrawnTranslucent(QLatin1String(name))) << name;
     Window w;
     EXPECT_FALSE(w.form->testAttribute(Qt::WA_TranslucentBackground));
     EXPECT_FALSE(w.form->Layer1Panel->hasTransparentCorners());

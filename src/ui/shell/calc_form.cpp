@@ -43,12 +43,12 @@ TCalcForm::TCalcForm(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint)
     // The window holds the keyboard focus at start and after a click on its background, but it
     // is no stop of the Tab order: Tab moves among the panes and the controls only.
     setFocusPolicy(Qt::ClickFocus);
-    // Where a mask cannot cut the rounded outline (Wayland), the window is translucent and its
+    // Where the mask cannot cut the rounded outline (Wayland), the window is translucent and its
     // background draws the outline with transparent corners.
-    m_maskedOutline = outlineUsesMask(QGuiApplication::platformName());
-    if (!m_maskedOutline) setAttribute(Qt::WA_TranslucentBackground);
+    const bool translucent = outlineDrawnTranslucent(QGuiApplication::platformName());
+    if (translucent) setAttribute(Qt::WA_TranslucentBackground);
     buildControls();
-    Layer1Panel->setTransparentCorners(!m_maskedOutline);
+    Layer1Panel->setTransparentCorners(translucent);
     m_panes = std::make_unique<FormPanes>(LHistoryREdit, LOutputREdit, LResultREdit);
     m_calc = std::make_unique<Calculator>(*m_panes);
     m_calc->start();
@@ -159,8 +159,9 @@ void TCalcForm::showSelections() {
     L2NumberSysGroup->setCurrentIndex(numberSystem());
 }
 
+// The mask cuts the shape on X11 and limits input to it everywhere, so the corners are neither
+// drawn nor hit.
 void TCalcForm::applyOutline() {
-    if (!m_maskedOutline) return;
     QPainterPath path;
     path.addRoundedRect(QRectF(0, 0, width(), height()), 22.5, 22.5);
     setMask(QRegion(path.toFillPolygon().toPolygon()));

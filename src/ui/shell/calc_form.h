@@ -240,10 +240,8 @@ private:
     signed char linkColourStep = 0;
     bool linkShowsCurrency = false;
 
-    /// Cuts the window to its rounded outline, where a mask does that.
+    /// Cuts the window to its rounded outline.
     void applyOutline();
-    // The outline is cut by a mask; otherwise the window is translucent and draws it.
-    bool m_maskedOutline = true;
     void scrollHelpToTop();
     // --- clipboard ----------------------------------------------------------
     /// The number the solution pane shows, as a plain number another program can read: no

@@ -22,8 +22,8 @@ QString displayUnavailableReason() {
     return {};
 }
 
-bool outlineUsesMask(const QString& platformName) {
-    return !platformName.startsWith(QLatin1String("wayland"));
+bool outlineDrawnTranslucent(const QString& platformName) {
+    return platformName.startsWith(QLatin1String("wayland"));
 }
 
 namespace {

@@ -11,11 +11,11 @@ namespace zc {
 /// Empty when a window can be shown; otherwise one line saying why not.
 QString displayUnavailableReason();
 
-/// Whether the window's rounded outline is cut with a window mask rather than drawn on a
-/// translucent window. A mask cuts the shape wherever the window system honours it, with or
-/// without a compositor (X11, the offscreen test platform); on Wayland a mask only limits input,
-/// so the window there is translucent and draws its own outline.
-bool outlineUsesMask(const QString& platformName);
+/// Whether the window's rounded outline is drawn on a translucent window rather than cut by the
+/// window mask alone. On X11 the mask cuts the shape, with or without a compositor; on Wayland a
+/// mask only limits input (the corners still let clicks through), so the window there is
+/// translucent and draws its own outline.
+bool outlineDrawnTranslucent(const QString& platformName);
 
 /// Held while the application object starts its platform plugin. When no plugin can start (no
 /// display server, or Wayland without Qt's Wayland plugin), Qt would end the program with a fatal
