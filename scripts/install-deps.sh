@@ -5,6 +5,9 @@ packages=(cmake ninja-build g++ make qt6-base-dev qt6-base-dev-tools libgl-dev
           libgtest-dev libgmock-dev libbenchmark-dev libfast-float-dev fonts-liberation fontconfig
           desktop-file-utils appstream groff-base dpkg-dev file lintian clang-format)
 
+# The Wayland test: weston's headless backend and screenshooter, and Qt's Wayland plugin.
+packages+=(weston qt6-wayland)
+
 # The core's other builds (`make test-mingw`, `make test-libcxx`): Windows with
 # MinGW-w64 (posix threads) run under Wine, and clang with libc++; both build
 # GoogleTest from Debian's sources in /usr/src/googletest. And the locale of the

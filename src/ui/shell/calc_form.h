@@ -20,6 +20,7 @@ class QTextEdit;
 
 namespace zc {
 
+class Announcer;
 class BackgroundPanel;
 class FormPanes;
 class ImageKey;
@@ -264,6 +265,11 @@ private:
     void showSelections();
 
     void setHelpGlyphs(bool open);
+    /// The panes under the help pane leave the Tab order while it covers them.
+    void setWorkingPanesCovered(bool covered);
+    /// Tells assistive technology what the solution pane now shows, once per change and only
+    /// when it shows a result (not its placeholder).
+    void announceSolution();
     /// Tells assistive technology about a changed hyp state.
     void refreshKeyStates();
     void applyLinkColour();
@@ -271,6 +277,10 @@ private:
     std::unique_ptr<FormPanes> m_panes;
     std::unique_ptr<Calculator> m_calc;
     bool m_previewInstalled = false;
+    // Speaks results and layer names to assistive technology.
+    Announcer* m_announcer = nullptr;
+    // A change of the solution pane is announced once the handler that wrote it is done.
+    bool m_solutionAnnouncePending = false;
     // The hyp key, whose latched state follows hypMode after every key and click.
     ImageKey* m_hypKey = nullptr;
     QPoint m_dragOffset;
