@@ -29,4 +29,6 @@ if(ZC_WINE)
   set(CMAKE_CROSSCOMPILING_EMULATOR
       ${CMAKE_COMMAND} -E env WINEPREFIX=${CMAKE_BINARY_DIR}/wine-prefix WINEDEBUG=-all
       WINEDLLOVERRIDES=mscoree,mshtml= ${ZC_WINE})
+else()
+  message(WARNING "Wine (wine64) is not installed: the Windows programs build but ctest cannot run them")
 endif()
