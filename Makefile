@@ -45,10 +45,21 @@ test-asan: deps
 # where long double is double: its extended precision is the portable type.
 GTEST_SOURCES ?= /usr/src/googletest
 CORE_ONLY = -G Ninja -DCMAKE_BUILD_TYPE=Release -DZC_CORE_ONLY=ON -DZC_GTEST_SOURCE_DIR=$(GTEST_SOURCES)
+# One Wine server lasts the whole run, with Wine's own background programs
+# started once by wineboot, away from ctest's pipes: left to start and stop
+# with each program, a program starting as the last one's server exits can fail
+# to reach it, and each start costs a second.
+WINE       ?= /usr/lib/wine/wine64
+WINESERVER ?= /usr/lib/wine/wineserver
 test-mingw: deps
 	@cmake -S . -B $(MINGW_BUILD) $(CORE_ONLY) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake $(CMAKE_ARGS)
 	@cmake --build $(MINGW_BUILD)
-	@ctest --test-dir $(MINGW_BUILD) --verbose -j2
+	@export WINEPREFIX=$(abspath $(MINGW_BUILD))/wine-prefix WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=; \
+	  mkdir -p "$$WINEPREFIX"; \
+	  $(WINESERVER) -p </dev/null >/dev/null 2>&1; \
+	  $(WINE) wineboot </dev/null >/dev/null 2>&1; \
+	  ctest --test-dir $(MINGW_BUILD) --verbose -j2; rc=$$?; \
+	  $(WINESERVER) -k; exit $$rc
 
 test-libcxx: deps
 	@cmake -S . -B $(LIBCXX_BUILD) $(CORE_ONLY) -DCMAKE_TOOLCHAIN_FILE=cmake/clang-libcxx.cmake \
