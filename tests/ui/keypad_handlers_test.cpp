@@ -4,6 +4,7 @@
 
 #include "../core/recording_panes.h"
 #include "scenario.h"
+#include "ui/shell/keypad.h"
 
 #include <string>
 
@@ -44,7 +45,7 @@ TEST_P(KeypadHandlers, EveryClickPressesTheRowsKey) {
     }
     int checked = 0;
     for (const KeypadKey& row : kKeypad) {
-        if (row.key == CalcKey::None || (row.layers & layerBit(Layer(layer))) == 0) continue;
+        if (row.key == CalcKey::None || (keyLayers(row) & layerBit(Layer(layer))) == 0) continue;
         SCOPED_TRACE(row.name);
         // The same problem under way on both sides.
         window.run(

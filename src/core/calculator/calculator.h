@@ -4,7 +4,7 @@
 // forwards each key, click and key press here and shows what the calculator
 // writes through its PaneSink.
 
-#include "core/calculator/keypad.h"
+#include "core/calculator/key_entries.h"
 #include "core/calculator/layer.h"
 #include "core/calculator/modes.h"
 #include "core/calculator/panes.h"

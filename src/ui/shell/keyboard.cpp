@@ -20,7 +20,7 @@ void TCalcForm::FormKeyDown(int key, bool shift, bool ctrl) {
         if (LOutputREdit->toPlainText() == QLatin1String("Problem\n"))
             emit quitRequested(0);
         else
-            LBtnAcClick();
+            m_calc->press(CalcKey::AllClear);
         return;
     }
     m_calc->keyDown(key, shift);

@@ -70,8 +70,4 @@ void TCalcForm::LBtnNextLayerClick() {
     if (nextKeyFocused) control(QLatin1String(row.nextLayerKey))->setFocus(Qt::TabFocusReason);
 }
 
-void TCalcForm::L3BtnNextLayerClick() {
-    LBtnNextLayerClick();
-}
-
 } // namespace zc
