@@ -7,6 +7,7 @@
 #include "core/units/unit_catalogue.h"
 #include "ui/shell/keypad.h"
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -82,6 +83,12 @@ const std::vector<Control>& controls() {
         return t;
     }();
     return table;
+}
+
+const KeypadKey* keypadKey(std::string_view name) {
+    for (const KeypadKey& k : kKeypad)
+        if (name == k.name) return &k;
+    return nullptr;
 }
 
 bool shownIn(unsigned layers, Layer layer) {
@@ -195,6 +202,7 @@ std::string CalcDriver::run(std::string_view rawLine) {
         }
     }
     if (command == "click") return click(args);
+    if (command == "layer") return toLayer(args);
     if (command == "type") {
         // Everything after the first space is typed, spaces included.
         const std::size_t at = rawLine.find(command);
@@ -205,6 +213,22 @@ std::string CalcDriver::run(std::string_view rawLine) {
     if (command == "press") return args.size() == 1 ? press(args.front()) : "press needs one key";
     if (command == "dump") return {};
     return "unknown command: " + command;
+}
+
+std::string CalcDriver::toLayer(const std::vector<std::string>& args) {
+    const std::optional<int> want = args.size() == 1 ? parseIndex(args[0]) : std::nullopt;
+    if (!want || *want >= kLayerCount)
+        return "layer needs a layer number from 0 to " + std::to_string(kLayerCount - 1);
+    for (int i = 0; i < kLayerCount && static_cast<int>(state().currentLayer) != *want; ++i) {
+        const auto next = std::find_if(controls().begin(), controls().end(), [&](const Control& c) {
+            const KeypadKey* key = keypadKey(c.name);
+            return key != nullptr && key->action == KeyAction::NextLayer &&
+                   shownIn(c.layers, state().currentLayer);
+        });
+        if (next == controls().end()) return "no next-layer key in this layer";
+        if (std::string e = click({std::string(next->name)}); !e.empty()) return e;
+    }
+    return {};
 }
 
 std::string CalcDriver::click(const std::vector<std::string>& args) {

@@ -30,12 +30,11 @@ class KeypadHandlers : public ::testing::TestWithParam<int> {};
 
 TEST_P(KeypadHandlers, EveryClickPressesTheRowsKey) {
     const int layer = GetParam();
-    static const char* const kToLayer[] = {"", TO_LAYER1, TO_LAYER2, TO_LAYER3, TO_LAYER4};
     Window window;
     RecordingPanes panes;
     Calculator calc(panes);
     calc.start();
-    window.run(kToLayer[layer]);
+    window.run(toLayer(layer));
     for (int i = 0; i < layer; ++i)
         calc.nextLayer();
     // HEX in the programmer layer, so that the hexadecimal digits enter something.

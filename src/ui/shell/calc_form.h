@@ -109,6 +109,9 @@ public:
     void enterConversionLayer();
     void enterConstantsLayer();
     void loadLayerHelp();
+    /// Shows the band, the group and the next-layer key of the layer on show, and hides the
+    /// other layers' ones.
+    void showLayerControls();
     /// The window's key handler: a Windows virtual-key code with Shift and Ctrl.
     void FormKeyDown(int key, bool shift, bool ctrl);
 

@@ -248,7 +248,6 @@ void TCalcForm::buildControls() {
          QStringLiteral("binary")},
         {QStringLiteral("HEX. Keyboard: F5"), QStringLiteral("DEC. Keyboard: F6"),
          QStringLiteral("OCT. Keyboard: F7"), QStringLiteral("BIN. Keyboard: F8")});
-    L2NumberSysGroup->hide();
     registerControl(QStringLiteral("L2NumberSysGroup"), L2NumberSysGroup);
     connect(L2NumberSysGroup, &RadioGroup::userChanged, this,
             [this](int index) { L2NumberSysGroupChange(index); });
@@ -414,11 +413,6 @@ void TCalcForm::buildControls() {
     LHelpREdit->raise();
 
     setupTabOrder();
-
-    L2SubPanel->hide();
-    L3SubPanel->hide();
-    L4SubPanel->hide();
-    L5SubPanel->hide();
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));

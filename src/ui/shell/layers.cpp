@@ -54,7 +54,14 @@ void TCalcForm::LBtnNextLayerClick() {
     m_calc->nextLayer();
     const LayerRow& row = layerRow(state().currentLayer);
     if (row.enter != nullptr) (this->*row.enter)();
-    // Only what the new layer uses stays on show: its band, its group and its
+    showLayerControls();
+    loadLayerHelp();
+    if (nextKeyFocused) control(QLatin1String(row.nextLayerKey))->setFocus(Qt::TabFocusReason);
+}
+
+void TCalcForm::showLayerControls() {
+    const LayerRow& row = layerRow(state().currentLayer);
+    // Only what the layer uses stays on show: its band, its group and its
     // next-layer key (the bands of the conversion and constants layers carry their own).
     for (const LayerRow& other : kLayers) {
         if (other.layer != row.layer) control(QLatin1String(other.subPanel))->hide();
@@ -64,10 +71,8 @@ void TCalcForm::LBtnNextLayerClick() {
     LBtnNextLayer->setVisible(sameName(row.nextLayerKey, "LBtnNextLayer"));
     if (row.group != nullptr) control(QLatin1String(row.group))->show();
     control(QLatin1String(row.subPanel))->show();
-    loadLayerHelp();
     // The conversion and constants bands cover the main help key with their own.
     LBtnHelp->setCovered(!sameName(row.helpKey, "LBtnHelp"));
-    if (nextKeyFocused) control(QLatin1String(row.nextLayerKey))->setFocus(Qt::TabFocusReason);
 }
 
 } // namespace zc
