@@ -2,7 +2,7 @@
 # Installs the Debian packages the build and the tests need, only when some are missing.
 set -euo pipefail
 packages=(cmake ninja-build g++ make qt6-base-dev qt6-base-dev-tools libgl-dev
-          libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation fontconfig
+          libgtest-dev libgmock-dev libbenchmark-dev libfast-float-dev fonts-liberation fontconfig
           desktop-file-utils appstream groff-base dpkg-dev file lintian clang-format)
 missing=()
 for p in "${packages[@]}"; do

@@ -31,7 +31,6 @@ struct Control {
 Action keyAction(const KeypadKey& k) {
     switch (k.action) {
     case KeyAction::Press:
-    case KeyAction::FromDms:
         return [key = k.key](Calculator& c) { c.press(key); };
     case KeyAction::Help:
         return call<&Calculator::helpKey>;

@@ -4,6 +4,8 @@
 
 #include "scenario.h"
 
+#include <QLocale>
+
 namespace zc::test {
 namespace {
 
@@ -23,6 +25,21 @@ const Scenario kEditing[] = {
 // clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Editing, Scientific, ::testing::ValuesIn(kEditing), scenarioName);
+
+// The DMS key's way back writes the user's own decimal separator, by the key and by
+// the keyboard alike; the results keep the point.
+TEST(DmsTurnBack, WritesTheSystemDecimalSeparator) {
+    const std::string turnedBack = "30" + QLocale::system().decimalPoint().toStdString() + "5";
+    for (const char* back : {"click L1BtnFromGms", "press Shift+G"}) {
+        SCOPED_TRACE(back);
+        Window w;
+        w.run("type 30.5\nclick L1BtnToGms");
+        w.run(back);
+        EXPECT_EQ(w.state().value("solution").toString().toStdString(), turnedBack);
+        w.run("type 0.5+1\npress Enter");
+        EXPECT_EQ(w.state().value("solution").toString().toStdString(), "1.5");
+    }
+}
 
 } // namespace
 } // namespace zc::test

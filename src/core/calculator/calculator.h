@@ -13,6 +13,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace zc {
@@ -98,8 +99,9 @@ public:
     /// Enters the value of the constant in the row (of the selected group).
     void chooseConstant(int row);
     void tvmKey(TvmQuantity quantity);
-    /// The decimal separator the DMS key's way back writes.
-    void setDecimalSeparator(char separator) { m_decimalSeparator = separator; }
+    /// The decimal separator (UTF-8) the DMS key's way back writes: the user's own, which
+    /// the window supplies; "." until then. Every other number text keeps ".".
+    void setDecimalSeparator(std::string separator) { m_decimalSeparator = std::move(separator); }
 
     /// A key of the key table: a Windows virtual-key code with the Shift state. Returns
     /// whether a row of the table took it (the key may still have changed nothing).
@@ -150,7 +152,7 @@ private:
 
     PaneSink& m_panes;
     const MessageSource& m_messages;
-    char m_decimalSeparator = '.';
+    std::string m_decimalSeparator = ".";
 };
 
 } // namespace zc

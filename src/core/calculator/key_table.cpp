@@ -6,6 +6,7 @@
 
 #include "core/calculator/calculator.h"
 #include "core/calculator/virtual_keys.h"
+#include "core/text/number_chars.h"
 
 namespace zc {
 
@@ -154,7 +155,7 @@ std::string keyPressName(int key, bool shift) {
     // The character the key makes on a US keyboard.
     for (const CharKey& k : kCharKeys)
         if (k.key == key && k.shift == shift) return std::string(1, static_cast<char>(k.ch));
-    return (shift ? "Shift+" : "") + std::to_string(key);
+    return (shift ? "Shift+" : "") + integerText(key);
 }
 
 VirtualKey virtualKeyForCharacter(char16_t ch, bool shiftHeld) {

@@ -1,54 +1,66 @@
 // SPDX-License-Identifier: MIT
 #include "core/dms/dms.h"
 
-#include <charconv>
+#include "core/text/number_chars.h"
+
 #include <cmath>
-#include <cstdlib>
+#include <cstdint>
 
 namespace zc {
 
 DmsParts splitDms(double degrees) {
     if (!std::isfinite(degrees)) throw DmsRangeError("angle is not finite");
-    const long double seconds = std::fabs(static_cast<long double>(degrees)) * 3600;
-    long double whole = std::floor(seconds);
-    if (seconds - whole >= 0.5L) whole += 1; // halves round up
-    // 2^63 is the first count of seconds that a signed 64-bit integer cannot hold;
-    // it is exact in every floating-point format.
-    constexpr long double kLimit = 9223372036854775808.0L;
-    if (!(whole < kLimit)) throw DmsRangeError("angle too large for degrees, minutes and seconds");
+    // The angle is m * 2^e with a 53-bit integer m, so its seconds are
+    // m * 225 * 2^(e + 4) exactly (3600 = 225 * 16): below 2^61 before the shift.
+    int exponent = 0;
+    const double fraction = std::frexp(std::fabs(degrees), &exponent);
+    const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+    const std::uint64_t scaled = mantissa * 225;
+    const int shift = exponent - 53 + 4;
+    constexpr auto kMaxSeconds = static_cast<std::uint64_t>(INT64_MAX);
+    std::uint64_t total = 0;
+    if (shift >= 0) {
+        if (shift > 62 || scaled > kMaxSeconds >> shift)
+            throw DmsRangeError("angle too large for degrees, minutes and seconds");
+        total = scaled << shift;
+    } else if (shift > -64) {
+        // Whole seconds, halves rounded up: the first bit shifted out is the half.
+        const int drop = -shift;
+        total = (scaled >> drop) + ((scaled >> (drop - 1)) & 1);
+    }
 
-    const auto total = static_cast<std::int64_t>(whole);
-    const std::int64_t d = total / 3600;
-    const std::int64_t m = (total - 3600 * d) / 60;
-    const std::int64_t s = total - 3600 * d - 60 * m;
+    const auto seconds = static_cast<std::int64_t>(total);
+    const std::int64_t d = seconds / 3600;
+    const std::int64_t m = (seconds - 3600 * d) / 60;
+    const std::int64_t s = seconds - 3600 * d - 60 * m;
     // Every part carries the sign, so -0.5 degrees shows as 0 and -30 minutes.
     const std::int64_t sign = degrees < 0 ? -1 : 1;
     return {sign * d, sign * m, sign * s};
 }
 
 std::string formatDms(const DmsParts& parts) {
-    return std::to_string(parts.degrees) + "\xC2\xB0" + std::to_string(parts.minutes) + "'" +
-           std::to_string(parts.seconds) + "\"";
+    return integerText(parts.degrees) + "\xC2\xB0" + integerText(parts.minutes) + "'" +
+           integerText(parts.seconds) + "\"";
 }
 
-std::string formatGeneral(double value, char decimalSeparator) {
+std::string formatGeneral(double value, std::string_view decimalSeparator) {
     if (value == 0) return "0";
     if (std::isnan(value)) return "NAN";
     if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
 
     // Round to 15 significant digits first: the rounded exponent decides the
     // notation, so 999999999999999.9 becomes 1E15.
-    char buf[40];
-    const auto result =
-        std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 14);
-    const std::string_view text(buf, static_cast<std::size_t>(result.ptr - buf));
+    const std::string text = doubleText(std::fabs(value), std::chars_format::scientific, 14);
     const std::size_t e = text.find('e');
     std::string digits;
     digits.push_back(text[0]);
-    digits.append(text.substr(2, e - 2));
+    digits.append(text, 2, e - 2);
     while (digits.size() > 1 && digits.back() == '0')
         digits.pop_back();
-    const int exponent = std::atoi(std::string(text.substr(e + 1)).c_str());
+    // The exponent is written with a sign: "e+05", "e-06".
+    std::string_view exponentText = std::string_view(text).substr(e + 1);
+    if (exponentText.front() == '+') exponentText.remove_prefix(1);
+    const std::int64_t exponent = readInteger(exponentText).value_or(0);
 
     std::string out = value < 0 ? "-" : "";
     if (exponent >= -5 && exponent < 15) {
@@ -75,7 +87,7 @@ std::string formatGeneral(double value, char decimalSeparator) {
             out.append(digits, 1);
         }
         out += 'E';
-        out += std::to_string(exponent);
+        out += integerText(exponent);
     }
     return out;
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace zc {
 
@@ -31,6 +32,6 @@ std::string formatDms(const DmsParts& parts);
 /// General format: up to 15 significant digits, plain for 1e-5 <= |v| < 1e15,
 /// else scientific as 1E-6 / 1.5E20; `decimalSeparator` between the digits.
 /// 0 gives "0"; the notation follows the value rounded to 15 digits.
-std::string formatGeneral(double value, char decimalSeparator = '.');
+std::string formatGeneral(double value, std::string_view decimalSeparator = ".");
 
 } // namespace zc

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "core/engine/evaluate.h"
 
-#include <charconv>
-#include <cmath>
-#include <system_error>
+#include "core/text/number_chars.h"
+
 #include <vector>
 
 namespace zc {
@@ -18,11 +17,10 @@ constexpr std::size_t kMaxNumberLength = 51;
 
 double readNumber(std::string_view token) {
     if (token.size() > kMaxNumberLength) fail("number too long");
-    double value = 0;
     // The longest prefix that forms a number counts: "5.0." reads as 5.
-    const auto [ptr, ec] = std::from_chars(token.data(), token.data() + token.size(), value);
-    if (ec != std::errc{}) fail("malformed number");
-    return value;
+    const auto number = readNumberPrefix(token);
+    if (!number) fail("malformed number");
+    return number->value;
 }
 
 constexpr bool isDigit(char c) {

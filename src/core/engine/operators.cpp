@@ -11,7 +11,25 @@
 namespace zc {
 namespace {
 
-constexpr Extended kOneHundredth = 0.01L;
+// The standard functions for long double; the double-double type brings its own,
+// found by argument-dependent lookup.
+using std::acos;
+using std::asin;
+using std::atan;
+using std::cos;
+using std::cosh;
+using std::isnan;
+using std::log;
+using std::log10;
+using std::pow;
+using std::sin;
+using std::sinh;
+using std::sqrt;
+using std::tan;
+using std::tanh;
+using std::trunc;
+
+const Extended kOneHundredth = Extended(1) / 100;
 
 [[noreturn]] void fail(const char* what) {
     throw EvaluationError(what);
@@ -20,7 +38,7 @@ constexpr Extended kOneHundredth = 0.01L;
 // Every result is checked here instead of relying on floating-point traps:
 // traps are not portable and optimisers move operations across flag tests.
 double toDouble(Extended r) {
-    if (std::isnan(r)) fail("invalid operation");
+    if (isnan(r)) fail("invalid operation");
     const double d = static_cast<double>(r);
     if (!std::isfinite(d)) fail("overflow");
     return d;
@@ -41,8 +59,8 @@ void checkUnitRange(Extended x) {
 
 Extended power(Extended base, Extended exponent) {
     if (base == 0 && exponent < 0) fail("division by zero");
-    if (base < 0 && std::trunc(exponent) != exponent) fail("invalid operation");
-    return std::pow(base, exponent);
+    if (base < 0 && trunc(exponent) != exponent) fail("invalid operation");
+    return pow(base, exponent);
 }
 
 // The argument in radians, rounded to double like every step. A value outside the enum reads
@@ -60,16 +78,8 @@ Extended angleArgument(Extended e, AngleMode angleMode) {
     return toDouble(gradsToRadians(x));
 }
 
-double inverseResult(Extended radians, AngleMode angleMode) {
-    switch (angleMode) {
-    case AngleMode::Degrees:
-        return toDouble(radians * 180 / kPi);
-    case AngleMode::Radians:
-        return toDouble(radians);
-    case AngleMode::Grads:
-        break;
-    }
-    return toDouble(radians * 200 / kPi);
+double inverseResult(const Extended& radians, AngleMode angleMode) {
+    return toDouble(radiansInAngleMode(radians, angleMode));
 }
 
 // The inverse hyperbolic functions follow their logarithmic formulas step by
@@ -77,18 +87,18 @@ double inverseResult(Extended radians, AngleMode angleMode) {
 double inverseHyperbolic(Extended e, int sign) {
     const double radicand = toDouble(e * e + sign);
     if (radicand < 0) fail("invalid operation");
-    const double root = toDouble(std::sqrt(static_cast<Extended>(radicand)));
+    const double root = toDouble(sqrt(static_cast<Extended>(radicand)));
     const double sum = toDouble(e + root);
     checkLogArgument(sum);
-    return toDouble(std::log(static_cast<Extended>(sum)));
+    return toDouble(log(static_cast<Extended>(sum)));
 }
 
 double inverseTanh(Extended e) {
     checkDivisor(1 - e);
     const double quotient = toDouble((1 + e) / (1 - e));
     checkLogArgument(quotient);
-    const double logarithm = toDouble(std::log(static_cast<Extended>(quotient)));
-    return toDouble(0.5L * logarithm);
+    const double logarithm = toDouble(log(static_cast<Extended>(quotient)));
+    return toDouble(Extended(logarithm) * 0.5);
 }
 
 using Binary = double (*)(Extended left, Extended right);
@@ -114,22 +124,22 @@ constexpr OperatorInfo kOperators[] = {
     {'i', 3, nullptr, [](Extended e, AngleMode) { checkDivisor(e); return toDouble(1 / e); }},
     {'q', 3, nullptr, [](Extended e, AngleMode) { return toDouble(e * e); }},
     {'%', 3, nullptr, [](Extended e, AngleMode) { return toDouble(e * kOneHundredth); }},
-    {'l', 3, nullptr, [](Extended e, AngleMode) { checkLogArgument(e); return toDouble(std::log10(e)); }},
-    {'n', 3, nullptr, [](Extended e, AngleMode) { checkLogArgument(e); return toDouble(std::log(e)); }},
+    {'l', 3, nullptr, [](Extended e, AngleMode) { checkLogArgument(e); return toDouble(log10(e)); }},
+    {'n', 3, nullptr, [](Extended e, AngleMode) { checkLogArgument(e); return toDouble(log(e)); }},
     {'k', 3, nullptr, [](Extended e, AngleMode) {
          if (e < 0) fail("invalid operation");
-         return toDouble(std::sqrt(e));
+         return toDouble(sqrt(e));
      }},
     {'m', 3, nullptr, [](Extended e, AngleMode) { return toDouble(-e); }},
-    {'s', 3, nullptr, [](Extended e, AngleMode m) { return toDouble(std::sin(angleArgument(e, m))); }},
-    {'c', 3, nullptr, [](Extended e, AngleMode m) { return toDouble(std::cos(angleArgument(e, m))); }},
-    {'t', 3, nullptr, [](Extended e, AngleMode m) { return toDouble(std::tan(angleArgument(e, m))); }},
-    {'x', 3, nullptr, [](Extended e, AngleMode m) { checkUnitRange(e); return inverseResult(std::asin(e), m); }},
-    {'y', 3, nullptr, [](Extended e, AngleMode m) { checkUnitRange(e); return inverseResult(std::acos(e), m); }},
-    {'z', 3, nullptr, [](Extended e, AngleMode m) { return inverseResult(std::atan(e), m); }},
-    {'b', 3, nullptr, [](Extended e, AngleMode m) { return toDouble(std::sinh(angleArgument(e, m))); }},
-    {'o', 3, nullptr, [](Extended e, AngleMode m) { return toDouble(std::cosh(angleArgument(e, m))); }},
-    {'r', 3, nullptr, [](Extended e, AngleMode m) { return toDouble(std::tanh(angleArgument(e, m))); }},
+    {'s', 3, nullptr, [](Extended e, AngleMode m) { return toDouble(sin(angleArgument(e, m))); }},
+    {'c', 3, nullptr, [](Extended e, AngleMode m) { return toDouble(cos(angleArgument(e, m))); }},
+    {'t', 3, nullptr, [](Extended e, AngleMode m) { return toDouble(tan(angleArgument(e, m))); }},
+    {'x', 3, nullptr, [](Extended e, AngleMode m) { checkUnitRange(e); return inverseResult(asin(e), m); }},
+    {'y', 3, nullptr, [](Extended e, AngleMode m) { checkUnitRange(e); return inverseResult(acos(e), m); }},
+    {'z', 3, nullptr, [](Extended e, AngleMode m) { return inverseResult(atan(e), m); }},
+    {'b', 3, nullptr, [](Extended e, AngleMode m) { return toDouble(sinh(angleArgument(e, m))); }},
+    {'o', 3, nullptr, [](Extended e, AngleMode m) { return toDouble(cosh(angleArgument(e, m))); }},
+    {'r', 3, nullptr, [](Extended e, AngleMode m) { return toDouble(tanh(angleArgument(e, m))); }},
     {'u', 3, nullptr, [](Extended e, AngleMode) { return inverseHyperbolic(e, +1); }},
     {'v', 3, nullptr, [](Extended e, AngleMode) { return inverseHyperbolic(e, -1); }},
     {'w', 3, nullptr, [](Extended e, AngleMode) { return inverseTanh(e); }},

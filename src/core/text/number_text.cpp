@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "core/text/number_text.h"
 
-#include <cstdio>
+#include "core/text/number_chars.h"
 
 namespace zc {
 
@@ -40,9 +40,7 @@ NumberCode numberTextToCode(std::string_view text) {
 }
 
 std::string formatResult(double value) {
-    char buffer[64];
-    const int n = std::snprintf(buffer, sizeof buffer, "%.20g", value);
-    return std::string(buffer, n > 0 ? static_cast<std::size_t>(n) : 0);
+    return doubleText(value, std::chars_format::general, 20);
 }
 
 std::optional<std::string> groupThousands(std::string_view text) {

@@ -36,7 +36,7 @@ struct NumberCode {
 };
 NumberCode numberTextToCode(std::string_view text);
 
-/// A double as "%.20g" writes it ("5", "0.10000000000000000555", "1e+20").
+/// A double as "%.20g" writes it in the C locale ("5", "0.10000000000000000555", "1e+20").
 std::string formatResult(double value);
 
 /// The text with "," between groups of three integer digits, or nothing when

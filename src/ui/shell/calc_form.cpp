@@ -18,6 +18,7 @@
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QPainterPath>
 #include <QRegion>
@@ -41,6 +42,8 @@ TCalcForm::TCalcForm(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint)
     buildControls();
     m_panes = std::make_unique<FormPanes>(LHistoryREdit, LOutputREdit, LResultREdit);
     m_calc = std::make_unique<Calculator>(*m_panes);
+    // The DMS key's way back is the one number written in the user's own form.
+    m_calc->setDecimalSeparator(QLocale::system().decimalPoint().toStdString());
     m_calc->start();
     // The calculator converts between the rows the two unit lists show selected.
     for (ListBox* list : {LListFrom, LListTo})

@@ -120,7 +120,6 @@ public:
     void LBtnCloseClick();
     void LBtnNextLayerClick();
     void L4BtnHelpClick();
-    void L1BtnFromGmsClick();
 
     // --- conversion and constants layers -------------------------------------
     /// Selects the category: its label lit, its units in both lists.

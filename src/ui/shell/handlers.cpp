@@ -6,28 +6,14 @@
 #include "ui/toolkit/radio_group.h"
 #include "ui/toolkit/rich_pane.h"
 
-#include <QLocale>
-
 namespace zc {
 
-// --- operators and functions -----------------------------------------------------
+// --- selections -------------------------------------------------------------------------
 
 void TCalcForm::L1AnglesGroupChange() {
     m_calc->setAngleMode(static_cast<AngleMode>(L1AnglesGroup->currentIndex()));
     LOutputREdit->setFocus();
 }
-
-// --- degrees, minutes, seconds ------------------------------------------------------
-
-void TCalcForm::L1BtnFromGmsClick() {
-    // The value goes back in the user's own decimal separator.
-    const QString point = QLocale().decimalPoint();
-    m_calc->setDecimalSeparator(
-        point.size() == 1 && point.at(0).unicode() < 128 ? point.at(0).toLatin1() : '.');
-    m_calc->press(CalcKey::FromDms);
-}
-
-// --- programmer layer ---------------------------------------------------------------
 
 void TCalcForm::L2NumberSysGroupChange(int index) {
     if (!state().helpVisible) LOutputREdit->setFocus();
@@ -51,9 +37,6 @@ void TCalcForm::keyClicked(const KeypadKey& row) {
         return;
     case KeyAction::NextLayer:
         LBtnNextLayerClick();
-        return;
-    case KeyAction::FromDms:
-        L1BtnFromGmsClick();
         return;
     case KeyAction::PresentValue:
         m_calc->tvmKey(TvmQuantity::PresentValue);

@@ -27,7 +27,6 @@ enum class KeyAction {
     Close,
     Help,
     NextLayer,
-    FromDms,
     PresentValue,
     FutureValue,
     Payment,
@@ -154,7 +153,7 @@ inline constexpr KeypadKey kKeypad[] = {
      "Percent", K::Percent, "L1BtnPercentClick"},
     {"L1BtnToGms", G::ToDms, {P::Scientific, 0, 3}, A::Press, "to degrees minutes seconds",
      "To degrees, minutes and seconds", K::ToDms, "L1BtnToGmsClick"},
-    {"L1BtnFromGms", G::FromDms, {P::Scientific, 0, 4}, A::FromDms, "from degrees minutes seconds",
+    {"L1BtnFromGms", G::FromDms, {P::Scientific, 0, 4}, A::Press, "from degrees minutes seconds",
      "Back from degrees, minutes and seconds", K::FromDms, "L1BtnFromGmsClick"},
     {"L1BtnLog", G::Log, {P::Scientific, 1, 0}, A::Press, "logarithm",
      "Common logarithm", K::Log, "L1BtnLogClick"},
@@ -291,9 +290,7 @@ constexpr bool keysOnTheirGrids() {
             return false;
         if (g.rows[k.at.row] == 0 && k.at.row > 0) return false;
         if (g.cols[k.at.col + k.at.span - 1] == 0 && k.at.col + k.at.span > 1) return false;
-        if ((k.action == KeyAction::Press) != (k.key != CalcKey::None) &&
-            k.action != KeyAction::FromDms)
-            return false;
+        if ((k.action == KeyAction::Press) != (k.key != CalcKey::None)) return false;
     }
     return true;
 }
