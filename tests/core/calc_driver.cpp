@@ -210,6 +210,13 @@ std::string CalcDriver::run(std::string_view rawLine) {
                                                     : utf16(rawLine.substr(space + 1)));
     }
     if (command == "press") return args.size() == 1 ? press(args.front()) : "press needs one key";
+    if (command == "dblclick") {
+        // A double click in the history empties it.
+        if (args.size() != 1 || args.front() != "LHistoryREdit")
+            return "dblclick needs the history pane";
+        m_calc.clearHistory();
+        return {};
+    }
     if (command == "dump") return {};
     return "unknown command: " + command;
 }
@@ -352,7 +359,7 @@ void CalcDriver::keyDown(int key, bool shift, bool ctrl) {
     if (ctrl && key == vk::letterKey('C')) return;
     if (key == vk::kEscape) {
         // The placeholder alone means there is nothing to clear: Esc then ends the program.
-        if (m_panes.text(Pane::Problem) == u"Problem\n")
+        if (m_calc.problemIsEmpty())
             m_finished = true;
         else
             m_calc.press(CalcKey::AllClear);

@@ -11,6 +11,10 @@ namespace {
 #define CLEARED                                                                                    \
     R"j("tvmPV":0,"tvmFV":0,"tvmPMT":0,"tvmRate":0,"tvmN":0,"tvmRateGiven":false,"tvmNGiven":false,"tvmPerYear":1)j"
 #define PV_RATE_N "type 1000\nclick L5BtnPV\ntype 5\nclick L5BtnI_YR\ntype 10\nclick L5BtnN\n"
+// 1e50, the longest number the engine reads, and 1e300 typed as a product of six of them.
+#define E50 "100000000000000000000000000000000000000000000000000"
+#define E300_TYPED E50 "*" E50 "*" E50 "*" E50 "*" E50 "*" E50
+#define E300_SHOWN E50 "×" E50 "×" E50 "×" E50 "×" E50 "×" E50
 #define PV_RATE_N_RECORDS "[1,1],[1,1],[1,1],[1,1],[0,5],[1,1],[0,7],[1,1],[1,1],[0,4]"
 
 class Finance : public ::testing::TestWithParam<Scenario> {};
@@ -28,8 +32,8 @@ const Scenario kStore[] = {
     {"QuantityKeyAfterEqualDoesNothing", TO_FINANCE "type 5\nclick LBtnEqual\nclick L5BtnPV",
      R"j({"problem":"5=","solution":"5","history":"History:\n5= 5)j" SEP R"j(","tvmPV":0,"solved":true})j"},
     {"QuantityKeyAfterSolveDoesNothing", TO_FINANCE PV_RATE_N "click L5BtnFV\nclick L5BtnPV\nclick L5BtnFV",
-     R"j({"problem":"1000[pv] 5[i/yr] 10[n] = -1628.8946267774419994[fv] ","solution":"-1,628.8946267774419994[fv] ",
-         "history":"History:\n1000[pv] 5[i/yr] 10[n] = -1628.8946267774419994[fv] )j" SEP R"j(",)j" CLEARED "}"},
+     R"j({"problem":"1000[pv] 5[i/yr] 10[n] = -1628.8946267774413172[fv] ","solution":"-1,628.8946267774413172[fv] ",
+         "history":"History:\n1000[pv] 5[i/yr] 10[n] = -1628.8946267774413172[fv] )j" SEP R"j(",)j" CLEARED "}"},
     {"StoresThreeValues", TO_FINANCE PV_RATE_N,
      R"j({"problem":"1000[pv] 5[i/yr] 10[n] ","history":"History:\n1000[pv] 5[i/yr] 10[n] ","exprLen":0,"solved":false,
          "undo":[)j" PV_RATE_N_RECORDS R"j(],"tvmPV":1000,"tvmRate":5,"tvmN":10,"tvmRateGiven":true,"tvmNGiven":true,
@@ -44,7 +48,7 @@ const Scenario kStore[] = {
     {"AcKeepsStoredValues", TO_FINANCE "type 1000\nclick L5BtnPV\nclick LBtnAc\ntype 5\nclick L5BtnI_YR",
      R"j({"problem":"5[i/yr] ","history":"History:\n5[i/yr] ","tvmPV":1000,"tvmRate":5,"tvmRateGiven":true,"undo":[[1,1],[0,7]]})j"},
     {"AcThenSolveUsesStoredValues", TO_FINANCE PV_RATE_N "click LBtnAc\nclick LBtn1\nclick LBtnDel\nclick L5BtnFV",
-     R"j({"solution":"-1,628.8946267774419994[fv] ",)j" CLEARED "}"},
+     R"j({"solution":"-1,628.8946267774413172[fv] ",)j" CLEARED "}"},
     {"EqualEvaluatesTypedTextOnly", TO_FINANCE "type 1000\nclick L5BtnPV\ntype 2+3\nclick LBtnEqual",
      R"j({"problem":"1000[pv] 2+3=","solution":"5","ansText":"5","tvmPV":1000})j"},
     {"HelpShownKeysDoNothing", TO_FINANCE "type 1000\nclick L5BtnPV\ntype 5\nclick LBtnHelp\nclick L5BtnI_YR",
@@ -58,17 +62,17 @@ const Scenario kStore[] = {
 
 const Scenario kSolve[] = {
     {"FutureValue", TO_FINANCE PV_RATE_N "click L5BtnFV",
-     R"j({"solution":"-1,628.8946267774419994[fv] ","problem":"1000[pv] 5[i/yr] 10[n] = -1628.8946267774419994[fv] ",
-         "history":"History:\n1000[pv] 5[i/yr] 10[n] = -1628.8946267774419994[fv] )j" SEP R"j(",
-         "problemRuns":[["1000[pv] 5[i/yr] 10[n] = -1628.8946267774419994[fv] ",128,0]],
+     R"j({"solution":"-1,628.8946267774413172[fv] ","problem":"1000[pv] 5[i/yr] 10[n] = -1628.8946267774413172[fv] ",
+         "history":"History:\n1000[pv] 5[i/yr] 10[n] = -1628.8946267774413172[fv] )j" SEP R"j(",
+         "problemRuns":[["1000[pv] 5[i/yr] 10[n] = -1628.8946267774413172[fv] ",128,0]],
          "solved":true,"exprLen":0,"undo":[)j" PV_RATE_N_RECORDS R"j(],"tvmTarget":1,)j" CLEARED "}"},
     {"PaymentMonthly", TO_FINANCE "type 1000\nclick L5BtnPV\ntype 12\nclick L5BtnI_YR\ntype 12\nclick L5BtnP_YR\ntype 12\nclick L5BtnN\nclick L5BtnPMT",
-     R"j({"solution":"-88.848788678341662717[pmt] ","problem":"1000[pv] 12[i/yr] 12[p/yr] 12[n] = -88.848788678341662717[pmt] ",)j" CLEARED "}"},
+     R"j({"solution":"-88.848788678341705349[pmt] ","problem":"1000[pv] 12[i/yr] 12[p/yr] 12[n] = -88.848788678341705349[pmt] ",)j" CLEARED "}"},
     {"PeriodsDivideByZero", TO_FINANCE "type 1000\nclick L5BtnPV\nclick LBtnMinus\ntype 100\nclick L5BtnPMT\ntype 10\nclick L5BtnI_YR\nclick L5BtnN",
      R"j({"solution":"Syntax Error","problem":"1000[pv] −100[pmt] 10[i/yr] ",
          "history":"History:\n1000[pv] −100[pmt] 10[i/yr] \nSyntax Error)j" SEP R"j(","undo":[],"solved":true,)j" CLEARED "}"},
     {"Periods", TO_FINANCE "type 1000\nclick L5BtnPV\nclick LBtnMinus\ntype 200\nclick L5BtnPMT\ntype 10\nclick L5BtnI_YR\nclick L5BtnN",
-     R"j({"solution":"7.2725408973417131619[n] ","problem":"1000[pv] −200[pmt] 10[i/yr] = 7.2725408973417131619[n] ",)j" CLEARED "}"},
+     R"j({"solution":"7.272540897341718491[n] ","problem":"1000[pv] −200[pmt] 10[i/yr] = 7.272540897341718491[n] ",)j" CLEARED "}"},
     {"NotEnoughData", TO_FINANCE "type 1000\nclick L5BtnPV\ntype 5\nclick L5BtnI_YR\nclick L5BtnFV",
      R"j({"solution":"Not enough data to solve [fv] ","problem":"1000[pv] 5[i/yr] ",
          "history":"History:\n1000[pv] 5[i/yr] = Not enough data to solve [fv] )j" SEP R"j(","undo":[],"solved":true,"tvmTarget":1,)j" CLEARED "}"},
@@ -79,16 +83,21 @@ const Scenario kSolve[] = {
      R"j({"solution":"Syntax Error","history":"History:\n1000[pv] 0[i/yr] 10[n] \nSyntax Error)j" SEP R"j(",)j" CLEARED "}"},
     {"ZeroPerYearIsSyntaxError", TO_FINANCE PV_RATE_N "type 0\nclick L5BtnP_YR\nclick L5BtnPMT", R"j({"solution":"Syntax Error",)j" CLEARED "}"},
     {"Rate", TO_FINANCE "click LBtnMinus\ntype 1000\nclick L5BtnPV\ntype 2000\nclick L5BtnFV\ntype 10\nclick L5BtnN\nclick L5BtnI_YR",
-     R"j({"solution":"7.1773462536293131109[i/yr] ","problem":"−1000[pv] 2000[fv] 10[n] = 7.1773462536293131109[i/yr] ",
-         "history":"History:\n−1000[pv] 2000[fv] 10[n] = 7.1773462536293131109[i/yr] )j" SEP R"j(",)j" CLEARED "}"},
-    {"PerYear", TO_FINANCE "click LBtnMinus\ntype 1000\nclick L5BtnPV\ntype 2000\nclick L5BtnFV\ntype 10\nclick L5BtnN\ntype 7\nclick LBtnDot\ntype 1773462536293131109\nclick L5BtnI_YR\nclick L5BtnP_YR",
+     R"j({"solution":"7.1773462536293157754[i/yr] ","problem":"−1000[pv] 2000[fv] 10[n] = 7.1773462536293157754[i/yr] ",
+         "history":"History:\n−1000[pv] 2000[fv] 10[n] = 7.1773462536293157754[i/yr] )j" SEP R"j(",)j" CLEARED "}"},
+    {"PerYear", TO_FINANCE "click LBtnMinus\ntype 1000\nclick L5BtnPV\ntype 2000\nclick L5BtnFV\ntype 10\nclick L5BtnN\ntype 7\nclick LBtnDot\ntype 1773462536293157754\nclick L5BtnI_YR\nclick L5BtnP_YR",
      R"j({"solution":"1[p/yr] ",)j" CLEARED "}"},
     {"HopelessRate", TO_FINANCE "click LBtnMinus\ntype 5000\nclick L5BtnPV\ntype 0\nclick L5BtnFV\ntype 0\nclick L5BtnPMT\ntype 10\nclick L5BtnN\nclick L5BtnI_YR",
      R"j({"solution":"Can't calculate [i/yr] ","problem":"−5000[pv] 0[fv] 0[pmt] 10[n] = ",
          "history":"History:\n−5000[pv] 0[fv] 0[pmt] 10[n] = Can't calculate [i/yr] )j" SEP R"j(","undo":[],"solved":true,)j" CLEARED "}"},
-    {"RateSolverTrap", TO_FINANCE "type 1000\nclick L5BtnPV\ntype 1\nclick L5BtnFV\ntype 10\nclick L5BtnN\nclick L5BtnI_YR",
-     R"j({"solution":"Can't calculate [i/yr] ","problem":"1000[pv] 1[fv] 10[n] = Can't calculate [i/yr] ",
+    // Newton's method runs off from 0.001; the search finds that no rate balances.
+    {"NoRateWhereNewtonFails", TO_FINANCE "type 1000\nclick L5BtnPV\ntype 1\nclick L5BtnFV\ntype 10\nclick L5BtnN\nclick L5BtnI_YR",
+     R"j({"solution":"Can't calculate [i/yr] ","problem":"1000[pv] 1[fv] 10[n] = ",
          "history":"History:\n1000[pv] 1[fv] 10[n] = Can't calculate [i/yr] )j" SEP R"j(","undo":[],"solved":true,)j" CLEARED "}"},
+    // The periodic rate is 1e9 - 1; with 1e300 periods a year I/YR overflows.
+    {"RateSolverTrap", TO_FINANCE "click LBtnMinus\ntype 1\nclick L5BtnPV\ntype 1000000000\nclick L5BtnFV\ntype 1\nclick L5BtnN\ntype " E300_TYPED "\nclick L5BtnP_YR\nclick L5BtnI_YR",
+     R"j({"solution":"Can't calculate [i/yr] ","problem":"−1[pv] 1000000000[fv] 1[n] )j" E300_SHOWN R"j([p/yr] = Can't calculate [i/yr] ",
+         "history":"History:\n−1[pv] 1000000000[fv] 1[n] )j" E300_SHOWN R"j([p/yr] = Can't calculate [i/yr] )j" SEP R"j(","undo":[],"solved":true,)j" CLEARED "}"},
     {"DigitAfterSolveStartsAfresh", TO_FINANCE PV_RATE_N "click L5BtnFV\nclick LBtn7",
      R"j({"problem":"7","expr":"7","undo":[[1,1]],"solved":false})j"},
 };

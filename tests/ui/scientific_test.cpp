@@ -29,7 +29,7 @@ INSTANTIATE_TEST_SUITE_P(Editing, Scientific, ::testing::ValuesIn(kEditing), sce
 // The DMS key's way back writes the user's own decimal separator, by the key and by
 // the keyboard alike; the results keep the point.
 TEST(DmsTurnBack, WritesTheSystemDecimalSeparator) {
-    const std::string turnedBack = "30" + QLocale::system().decimalPoint().toStdString() + "5";
+    const std::string turnedBack = "30" + QLocale().decimalPoint().toStdString() + "5";
     for (const char* back : {"click L1BtnFromGms", "press Shift+G"}) {
         SCOPED_TRACE(back);
         Window w;

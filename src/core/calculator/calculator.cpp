@@ -54,12 +54,24 @@ void Calculator::start() {
     setSolution(text(Message::SolutionPlaceholder));
 }
 
+bool Calculator::problemIsEmpty() const {
+    return problem.text() == text(Message::ProblemPlaceholder);
+}
+
+void Calculator::clearHistory() {
+    m_panes.clear(Pane::History);
+    appendTo(Pane::History, text(Message::HistoryTitle), static_cast<int>(textRaise));
+    if (solved) return;
+    for (const RaisedRun& run : problem.runs())
+        appendTo(Pane::History, run.text, run.raise);
+}
+
 // --- pane writes ---------------------------------------------------------
 
 void Calculator::appendTo(Pane pane, std::u16string_view text, int raise) {
     if (text.empty()) return;
     m_panes.append(pane, text, raise);
-    if (pane == Pane::Problem) problemLength += lengthOf(text);
+    if (pane == Pane::Problem) problem.append(text, raise);
     if (pane == Pane::Solution) solutionText += text;
 }
 
@@ -70,37 +82,34 @@ void Calculator::appendBoth(std::u16string_view text, double raise) {
 
 void Calculator::clearProblem() {
     m_panes.clear(Pane::Problem);
-    problemLength = 0;
+    problem.clear();
 }
 
 void Calculator::setProblemText(std::u16string_view text) {
     m_panes.setText(Pane::Problem, text);
-    problemLength = lengthOf(text);
+    problem.set(text);
 }
 
-void Calculator::setSolution(std::u16string_view text) {
+void Calculator::setSolution(std::u16string_view text, std::string_view number) {
     m_panes.setText(Pane::Solution, text);
     solutionText = text;
+    solutionNumber = number;
 }
 
 void Calculator::insertBeforeEnd(Pane pane, int fromEnd, std::u16string_view text) {
     m_panes.insertBeforeEnd(pane, fromEnd, text);
-    if (pane == Pane::Problem) problemLength += lengthOf(text);
+    if (pane == Pane::Problem) problem.insertBeforeEnd(fromEnd, text);
 }
 
 void Calculator::deleteRangeBeforeEnd(Pane pane, int fromEnd, int start, int end) {
     m_panes.deleteRangeBeforeEnd(pane, fromEnd, start, end);
-    if (pane != Pane::Problem) return;
-    const int shift = std::max(0, problemLength - fromEnd);
-    const int a = std::clamp(start + shift, 0, problemLength);
-    const int b = std::clamp(end + shift, 0, problemLength);
-    if (b > a) problemLength -= b - a;
+    if (pane == Pane::Problem) problem.deleteRangeBeforeEnd(fromEnd, start, end);
 }
 
 void Calculator::deleteLast(Pane pane, int n) {
     if (n <= 0) return;
     m_panes.deleteLast(pane, n);
-    if (pane == Pane::Problem) problemLength -= std::min(n, problemLength);
+    if (pane == Pane::Problem) problem.deleteLast(n);
 }
 
 // --- what every entry key shares ----------------------------------------
@@ -273,7 +282,7 @@ void Calculator::plusMinus() {
     // Where the negated part begins: n characters before the history's end, and in the
     // problem pane at its start, or (financial layer) also n characters before its end.
     const auto partStart = [&](Pane pane, int fromEnd) {
-        return pane == Pane::Problem && !finance ? problemLength : fromEnd;
+        return pane == Pane::Problem && !finance ? problem.length() : fromEnd;
     };
     if (!wrapped) {
         const int L = exprLen;
@@ -322,7 +331,7 @@ void Calculator::exponentDown(const KeyEntry& e) {
 void Calculator::del() {
     textRaise = 0;
     if (exprLen == 0) return;
-    if (undoStack.empty() || solved || problemLength == 0) {
+    if (undoStack.empty() || solved || problem.length() == 0) {
         solved = true;
         exponentOpen = false;
     } else {
@@ -332,7 +341,7 @@ void Calculator::del() {
         deleteLast(Pane::History, top.displayChars);
         exprLen = std::max(0, exprLen - top.codeChars);
     }
-    if (problemLength == 0) exponentOpen = false;
+    if (problem.length() == 0) exponentOpen = false;
 }
 
 void Calculator::allClear() {
@@ -413,7 +422,7 @@ void Calculator::equal() {
     appendTo(Pane::History, u" ", 0);
     m_panes.clear(Pane::Solution);
     const std::u16string shown = shownNumber(output);
-    setSolution(shown);
+    setSolution(shown, output);
     appendTo(Pane::History, shown, 0);
     ansText = output;
     if (conversion) targetUnitStep();
@@ -430,7 +439,7 @@ void Calculator::toDms() {
         undoStack.clear();
         return;
     }
-    if (problemLength == 0) return;
+    if (problem.length() == 0) return;
     const std::string code = codeText();
     const int raise = static_cast<int>(textRaise);
     DmsParts parts;
@@ -458,7 +467,8 @@ void Calculator::toDms() {
 
 void Calculator::fromDms() {
     if (!dmsShown || dmsValue == 0.0 || exprLen == 0) return;
-    setSolution(utf16(formatGeneral(dmsValue, m_decimalSeparator)));
+    // The pane writes the user's decimal separator; the number kept for copying is the own form.
+    setSolution(utf16(formatGeneral(dmsValue, m_decimalSeparator)), formatGeneral(dmsValue, "."));
     dmsShown = false;
 }
 
@@ -490,7 +500,7 @@ void Calculator::changeNumberSystem(NumberSystem system) {
         expr = converted;
         const std::u16string text = utf16(converted);
         setProblemText(text);
-        setSolution(shownNumber(converted));
+        setSolution(shownNumber(converted), converted);
         const auto hist = [this](std::u16string_view s) { appendTo(Pane::History, s, 0); };
         hist(u"[");
         hist(utf16(numberSystemName(from)));
@@ -574,7 +584,8 @@ double Calculator::conversionStep(double value) const {
 
 void Calculator::targetUnitStep() {
     const std::u16string suffix = utf16(unitSuffix(unitCategory, unitTo));
-    setSolution(solutionText + suffix);
+    const std::string number = solutionNumber;
+    setSolution(solutionText + suffix, number);
     appendTo(Pane::History, suffix, 0);
 }
 
@@ -726,7 +737,7 @@ void Calculator::tvmKey(TvmQuantity quantity) {
 
     tvmReset();
     const std::string text = formatResult(result);
-    setSolution(shownNumber(text) + label);
+    setSolution(shownNumber(text) + label, text);
     toProblem(u"= ");
     toProblem(utf16(text));
     toProblem(label);

@@ -9,6 +9,7 @@
 #include "core/calculator/messages.h"
 #include "core/calculator/modes.h"
 #include "core/calculator/panes.h"
+#include "core/calculator/shown_text.h"
 #include "core/text/number_text.h"
 
 #include <string>
@@ -17,6 +18,8 @@
 #include <vector>
 
 namespace zc {
+
+struct NumberLocale;
 
 /// Longest code text a problem may hold (the buffer keeps one more for its end).
 inline constexpr int kMaxCodeChars = 1023;
@@ -65,9 +68,11 @@ struct CalcState {
     double tvmPerYear = 0.0;
     bool tvmRateGiven = false;
     bool tvmNGiven = false;
-    // What the problem and solution panes hold: their length, and the solution's text.
-    int problemLength = 0;
+    // What the problem and solution panes hold, and the number the solution shows in the
+    // calculator's own form ("." as the point, no grouping, no suffix; empty when it shows none).
+    ShownText problem;
     std::u16string solutionText;
+    std::string solutionNumber;
 
     /// The code text in use (the first exprLen characters of expr).
     std::string codeText() const { return expr.substr(0, static_cast<std::size_t>(exprLen)); }
@@ -107,13 +112,26 @@ public:
     /// whether a row of the table took it (the key may still have changed nothing).
     bool keyDown(int key, bool shift);
 
+    /// Types one problem from pasted text (see pasteKeys), its numbers read in the calculator's
+    /// own form or the locale's, and presses "=" when a line end closed it. A problem that
+    /// does not fit is entered as far as it fits and not evaluated.
+    void paste(std::u16string_view text, const NumberLocale& locale);
+
+    /// True while the problem pane shows nothing but its placeholder (at start, after AC).
+    bool problemIsEmpty() const;
+
+    /// Empties the history down to its heading; a problem being built is written again after
+    /// it, so that DEL, AC and +/- still find it at the history's end.
+    void clearHistory();
+
 private:
-    // Pane writes; the problem's length and the solution's text are kept here.
+    // Pane writes; what the problem and solution panes show is kept here.
     void appendTo(Pane pane, std::u16string_view text, int raise);
     void appendBoth(std::u16string_view text, double raise);
     void clearProblem();
     void setProblemText(std::u16string_view text);
-    void setSolution(std::u16string_view text);
+    /// Shows the text in the solution pane; `number` is the number it shows, if any.
+    void setSolution(std::u16string_view text, std::string_view number = {});
     void insertBeforeEnd(Pane pane, int fromEnd, std::u16string_view text);
     void deleteRangeBeforeEnd(Pane pane, int fromEnd, int start, int end);
     void deleteLast(Pane pane, int n);

@@ -1,219 +1,162 @@
 // SPDX-License-Identifier: MIT
 #include "core/finance/tvm.h"
 
-#include <array>
+#include "core/finance/tvm_detail.h"
+
+#include <cfloat>
 #include <cmath>
-#include <optional>
 
 namespace zc {
 
+using tvm_detail::divide;
+using tvm_detail::finite;
+using tvm_detail::logGrowth;
+
 namespace {
-
-// The calculator's arithmetic traps division by zero, invalid operations and overflow, so
-// every operation that could produce an infinity or a not-a-number is checked here instead
-// of letting one reach a result. Underflow to zero stays silent.
-double finite(double value) {
-    if (!std::isfinite(value)) throw TvmTrap("invalid operation or overflow");
-    return value;
-}
-
-double divide(double numerator, double denominator) {
-    finite(numerator);
-    if (finite(denominator) == 0.0) throw TvmTrap("division by zero");
-    return finite(numerator / denominator);
-}
-
-// Covers both the overflow of a power and the domain error of a negative base with a
-// fractional exponent, which yields a not-a-number.
-double power(double base, double exponent) {
-    return finite(std::pow(base, exponent));
-}
-
-// The logarithm of zero is minus infinity and of a negative number a not-a-number.
-double naturalLog(double value) {
-    return finite(std::log(value));
-}
 
 double periodicRate(double rate, double perYear) {
     return divide(rate * 0.01, perYear);
 }
 
-constexpr int kCandidates = 10;
-constexpr double kFirstCandidate = 0.001;
-constexpr double kRandomScale = 32767.0;
-// Without a cap, a start that drifts towards a far or missing root would keep the window
-// busy without end; such a start counts as failed and the next one is tried.
-constexpr int kNewtonCap = 100;
-constexpr double kNewtonTolerance = 0.00001;
-
-// The scan's thresholds grow by one step at a time, the step growing tenfold each decade:
-// 1e-6, 2e-6, ..., 1e-5, 2e-5, ..., 1e-4, ... up to 1.
-struct ScanThresholds {
-    static constexpr int kCapacity = 64;
-    std::array<double, kCapacity> values{};
-    int count = 0;
+// A(r) = ((1+r)^-n - 1)/r, the present value of a payment of one per period, with its first
+// two derivatives in r. `u` is -n ln(1+r), so (1+r)^-n = exp(u).
+struct Annuity {
+    double value = 0.0;
+    double slope = 0.0;
+    double curvature = 0.0;
 };
 
-ScanThresholds scanThresholds() {
-    ScanThresholds t;
-    double step = 1e-6;
-    double threshold = 1e-6;
-    while (threshold <= 1.0 && t.count < ScanThresholds::kCapacity) {
-        t.values[t.count++] = threshold;
-        // The threshold is a running sum, so "reached ten steps" is decided within half a step.
-        if (threshold >= 10.0 * step - 0.5 * step) step *= 10.0;
-        threshold += step;
+// Near r = 0 the closed forms of the derivatives subtract nearly equal terms (the second
+// derivative loses all its digits at r = 1e-6), so there A is summed as the binomial series
+// sum c_k r^(k-1), c_k = C(-n, k). Its terms shrink at least tenfold where it is used.
+constexpr double kSeriesReach = 0.1;
+constexpr int kSeriesTerms = 40;
+
+Annuity annuitySeries(double n, double r) {
+    Annuity a;
+    double c = -n;                                  // c_(m+1), the coefficient of r^m
+    double power = 1.0, below1 = 0.0, below2 = 0.0; // r^m, r^(m-1), r^(m-2)
+    for (int m = 0; m < kSeriesTerms; ++m) {
+        const double term = c * power;
+        a.value += term;
+        a.slope += m * c * below1;
+        a.curvature += m * (m - 1.0) * c * below2;
+        if (m > 2 && std::fabs(term) <= 1e-18 * std::fabs(a.value)) break;
+        c *= (-n - (m + 1.0)) / (m + 2.0);
+        below2 = below1;
+        below1 = power;
+        power *= r;
     }
-    return t;
+    return a;
 }
 
-// Sweeps one rate sequence in order, evaluating each rate once. first[j] receives the first
-// rate whose residual is below threshold j, for every threshold the sequence meets; the
-// return value is the lowest threshold index met (t.count when none). Since the thresholds
-// ascend, the first rate below threshold j is where the running minimum first drops below
-// it, and the thresholds met so far are always a top range [open, count). Meeting threshold
-// 0 settles the whole scan, so the sweep stops there.
-template <typename Residual>
-int sweep(Residual& residual, double start, double step, double end, const ScanThresholds& t,
-          std::array<double, ScanThresholds::kCapacity>& first) {
-    int open = t.count;
-    for (double r = start; r <= end; r += step) {
-        const double value = residual(r);
-        while (open > 0 && value < t.values[open - 1])
-            first[--open] = r;
-        if (open == 0) break;
-    }
-    return open;
+// `order` 0 gives the value only, 1 the slope too, 2 all three.
+Annuity annuity(double n, double r, double u, int order) {
+    if ((std::fabs(n) + 1.0) * std::fabs(r) <= kSeriesReach) return annuitySeries(n, r);
+    Annuity a;
+    a.value = divide(std::expm1(u), r);
+    if (order == 0) return a;
+    // (1+r)^(-n-1) and (1+r)^(-n-2): the derivatives of the power.
+    const double q1 = finite(std::exp(u) / (1.0 + r));
+    a.slope = divide(-n * q1 - a.value, r);
+    if (order == 1) return a;
+    const double q2 = finite(q1 / (1.0 + r));
+    a.curvature = divide(n * (n + 1.0) * q2 - 2.0 * a.slope, r);
+    return a;
 }
 
-// Scanning threshold by threshold (for each threshold the whole first sequence, then the
-// whole second, the lowest threshold first) returns the earliest threshold that either
-// sequence gets below, preferring the first sequence's rate within that threshold. Two
-// sweeps give the same answer with each rate evaluated once.
-//
-// A trap is met exactly as threshold by threshold: the pass for the first threshold runs
-// the first sequence to its end unless a rate falls below that threshold, and then the
-// second sequence likewise, so every rate a sweep reaches before stopping at threshold 0 is
-// a rate that pass would have evaluated. Letting a trap propagate from either sweep is
-// therefore the same outcome.
-template <typename Residual> TvmSolution scan(Residual& residual, const TvmScanGrid& grid) {
-    const ScanThresholds t = scanThresholds();
-    std::array<double, ScanThresholds::kCapacity> firstA{};
-    std::array<double, ScanThresholds::kCapacity> firstB{};
-
-    const int openA = sweep(residual, grid.firstStart, grid.firstStep, grid.end, t, firstA);
-    if (openA == 0) return {true, firstA[0]};
-    const int openB = sweep(residual, grid.secondStart, grid.secondStep, grid.end, t, firstB);
-    if (openB == 0) return {true, firstB[0]};
-
-    const int met = openA < openB ? openA : openB;
-    if (met >= t.count) return {};
-    return {true, openA == met ? firstA[met] : firstB[met]};
-}
-
-std::optional<double> newton(double n, double fv, double pv, double pmt, double x) {
-    double residual = tvmResidual(n, fv, pv, pmt, x);
-    for (int step = 0; step < kNewtonCap; ++step) {
-        x = finite(x - divide(residual, tvmResidualSlope(n, fv, pv, pmt, x)));
-        residual = tvmResidual(n, fv, pv, pmt, x);
-        if (!(std::fabs(residual) > kNewtonTolerance)) return x;
-    }
-    return std::nullopt;
-}
+// Units in the last place a residual may carry from its terms' rounding.
+constexpr double kRoundingUnits = 64.0;
 
 } // namespace
 
-int TvmRandom::next() {
-    // The portable linear congruential generator: 32-bit wrap, bits 16..30 of the state.
-    state_ = state_ * 1103515245u + 12345u;
-    return static_cast<int>((state_ / 65536u) % 32768u);
-}
-
-TvmRandom& tvmSharedRandom() {
-    static TvmRandom random;
-    return random;
-}
-
 double tvmFutureValue(double rate, double n, double pv, double pmt, double perYear) {
     const double i = periodicRate(rate, perYear);
-    const double growth = power(1.0 + i, n);
-    return finite(-pv * growth + divide(pmt * (1.0 - growth), i));
+    const double u = finite(n * logGrowth(i));
+    const double growth = finite(std::exp(u));
+    return finite(-pv * growth - divide(pmt * std::expm1(u), i));
 }
 
 double tvmPresentValue(double rate, double n, double fv, double pmt, double perYear) {
     const double i = periodicRate(rate, perYear);
-    const double discount = power(1.0 + i, -n);
-    return finite(-fv * discount + divide(pmt * (discount - 1.0), i));
+    const double u = finite(-n * logGrowth(i));
+    const double discount = finite(std::exp(u));
+    return finite(-fv * discount + divide(pmt * std::expm1(u), i));
 }
 
 double tvmPayment(double rate, double n, double fv, double pv, double perYear) {
     const double i = periodicRate(rate, perYear);
-    const double growth = power(1.0 + i, n);
-    return divide(-i * finite(pv * growth + fv), growth - 1.0);
+    const double u = finite(n * logGrowth(i));
+    const double numerator = -i * (pv * std::exp(u) + fv);
+    if (std::isfinite(numerator)) return divide(numerator, std::expm1(u));
+    // (1+i)^n overflows while the payment need not: numerator and denominator divided by it.
+    return divide(i * finite(pv + fv * std::exp(-u)), std::expm1(-u));
 }
 
 double tvmPeriods(double rate, double fv, double pv, double pmt, double perYear) {
     const double i = periodicRate(rate, perYear);
-    const double ratio = divide(pmt - i * fv, pmt + i * pv);
-    return divide(naturalLog(ratio), naturalLog(1.0 + i));
+    // The logarithm's argument minus one, (pmt - i fv)/(pmt + i pv) - 1, written so that it
+    // does not cancel when i is small.
+    const double excess = divide(-i * finite(fv + pv), finite(pmt + i * pv));
+    return divide(logGrowth(excess), logGrowth(i));
 }
 
 double tvmResidual(double n, double fv, double pv, double pmt, double r) {
-    const double q = power(1.0 + r, -n);
-    return finite(-fv * q + divide(pmt * (q - 1.0), r) - pv);
+    const double u = finite(-n * logGrowth(r));
+    const double q = finite(std::exp(u));
+    return finite(-fv * q + pmt * annuity(n, r, u, 0).value - pv);
 }
 
 // The present value is a constant term of the residual, so its derivatives do not use it.
 double tvmResidualSlope(double n, double fv, double /*pv*/, double pmt, double r) {
-    const double q0 = power(1.0 + r, -n);
-    const double q1 = power(1.0 + r, -n - 1.0);
-    return finite(n * fv * q1 + divide(pmt * (1.0 - n * r * q1 - q0), r * r));
+    const double u = finite(-n * logGrowth(r));
+    const double q1 = finite(std::exp(u) / (1.0 + r));
+    return finite(n * fv * q1 + pmt * annuity(n, r, u, 1).slope);
 }
 
 double tvmResidualCurvature(double n, double fv, double /*pv*/, double pmt, double r) {
-    const double q0 = power(1.0 + r, -n);
-    const double q1 = power(1.0 + r, -n - 1.0);
-    const double q2 = power(1.0 + r, -n - 2.0);
-    const double nn1 = n * (n + 1.0);
-    return finite(-nn1 * fv * q2 +
-                  divide(pmt * (nn1 * r * r * q2 + 2.0 * n * r * q1 + 2.0 * q0 - 2.0), r * r * r));
+    const double u = finite(-n * logGrowth(r));
+    const double q2 = finite(std::exp(u) / ((1.0 + r) * (1.0 + r)));
+    return finite(-n * (n + 1.0) * fv * q2 + pmt * annuity(n, r, u, 2).curvature);
 }
 
-TvmSolution tvmPeriodicRate(double n, double fv, double pv, double pmt, TvmRandom& rng) {
-    double x = kFirstCandidate;
-    for (int candidate = 0; candidate < kCandidates; ++candidate) {
-        if (candidate > 0) x = rng.next() / kRandomScale;
-        // Fourier's condition: from here Newton's method approaches the root from one side.
-        const double fourier =
-            finite(tvmResidual(n, fv, pv, pmt, x) * tvmResidualCurvature(n, fv, pv, pmt, x));
-        if (!(fourier > 0.0)) continue;
-        if (const auto rate = newton(n, fv, pv, pmt, x)) return {true, *rate};
+namespace tvm_detail {
+
+ScaledResidual scaledResidual(double n, double fv, double pv, double pmt, double r) {
+    finite(n);
+    const double u = n * logGrowth(r); // may overflow to an infinity; exp and expm1 take it
+    double terms[3];
+    if (u >= 0.0) {
+        // (1+r)^-n <= 1: the residual itself.
+        terms[0] = -fv * std::exp(-u);
+        terms[1] = pmt * (r == 0.0 ? -n : std::expm1(-u) / r);
+        terms[2] = -pv;
+    } else {
+        // (1+r)^n < 1: the residual times it, -fv + pmt (1 - (1+r)^n)/r - pv (1+r)^n.
+        terms[0] = -fv;
+        terms[1] = -pmt * (std::expm1(u) / r);
+        terms[2] = -pv * std::exp(u);
     }
-    return tvmScanRate(n, fv, pv, pmt);
+    const double value = finite(terms[0] + terms[1] + terms[2]);
+    const double size = finite(std::fabs(terms[0]) + std::fabs(terms[1]) + std::fabs(terms[2]));
+    // The power's relative error grows with its exponent; past 800 it has underflowed.
+    const double exponent = std::fmin(std::fabs(u), 800.0);
+    return {value, kRoundingUnits * DBL_EPSILON * (1.0 + exponent) * size};
 }
 
-TvmSolution tvmScanRate(double n, double fv, double pv, double pmt) {
-    auto residual = [&](double r) { return tvmResidual(n, fv, pv, pmt, r); };
-    return scan(residual, TvmScanGrid{});
+} // namespace tvm_detail
+
+double tvmScaledResidual(double n, double fv, double pv, double pmt, double r) {
+    return tvm_detail::scaledResidual(n, fv, pv, pmt, r).value;
 }
 
-TvmSolution tvmScanResidual(const std::function<double(double)>& residual,
-                            const TvmScanGrid& grid) {
-    return scan(residual, grid);
+double tvmScale(double n, double fv, double pv, double pmt) {
+    return finite(std::fabs(pv) + std::fabs(fv) +
+                  std::fabs(pmt) * std::fmax(1.0, std::fabs(finite(n))));
 }
 
-TvmSolution tvmSolveRate(double n, double fv, double pv, double pmt, double perYear,
-                         TvmRandom& rng) {
-    TvmSolution s = tvmPeriodicRate(n, fv, pv, pmt, rng);
-    if (s.found) s.value = finite(s.value * perYear * 100.0);
-    return s;
-}
-
-TvmSolution tvmSolvePerYear(double n, double fv, double pv, double pmt, double rate,
-                            TvmRandom& rng) {
-    TvmSolution s = tvmPeriodicRate(n, fv, pv, pmt, rng);
-    if (s.found) s.value = divide(rate, s.value * 100.0);
-    return s;
+double tvmBalanceTolerance(double n, double fv, double pv, double pmt) {
+    return kRoundingUnits * DBL_EPSILON * tvmScale(n, fv, pv, pmt);
 }
 
 } // namespace zc

@@ -4,6 +4,10 @@
 
 #include "core/calculator/panes.h"
 
+#include <array>
+#include <string>
+#include <vector>
+
 class QTextEdit;
 
 namespace zc {
@@ -20,8 +24,24 @@ public:
     void clear(Pane pane) override;
     void scrollToEnd(Pane pane) override;
 
+    /// While held, what is appended to a pane is gathered (one piece per raise) and written at
+    /// once on release or before any other operation on that pane: a pane holding a long line
+    /// lays it out again on every insertion, so a paste of many keys costs one, not one a key.
+    void holdAppends();
+    void releaseAppends();
+
 private:
+    struct HeldPiece {
+        std::u16string text;
+        int raise;
+    };
+
     QTextEdit* edit(Pane pane) const;
+    /// Writes what is held for the pane.
+    void flush(Pane pane);
+
+    bool m_holding = false;
+    std::array<std::vector<HeldPiece>, 3> m_held;
 
     QTextEdit* m_history;
     QTextEdit* m_problem;

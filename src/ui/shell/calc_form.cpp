@@ -43,7 +43,7 @@ TCalcForm::TCalcForm(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint)
     m_panes = std::make_unique<FormPanes>(LHistoryREdit, LOutputREdit, LResultREdit);
     m_calc = std::make_unique<Calculator>(*m_panes);
     // The DMS key's way back is the one number written in the user's own form.
-    m_calc->setDecimalSeparator(QLocale::system().decimalPoint().toStdString());
+    m_calc->setDecimalSeparator(QLocale().decimalPoint().toStdString());
     m_calc->start();
     // The calculator converts between the rows the two unit lists show selected.
     for (ListBox* list : {LListFrom, LListTo})
@@ -113,7 +113,7 @@ bool TCalcForm::eventFilter(QObject* watched, QEvent* event) {
             const auto* pane = qobject_cast<const QTextEdit*>(QApplication::focusWidget());
             if (pane == nullptr || !pane->textCursor().hasSelection()) copySolution();
         } else if (ke->matches(QKeySequence::Paste)) {
-            typeText(QGuiApplication::clipboard()->text());
+            pasteText(QGuiApplication::clipboard()->text());
         }
         refreshKeyStates();
     }

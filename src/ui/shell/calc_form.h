@@ -21,6 +21,7 @@ class QTextEdit;
 namespace zc {
 
 class BackgroundPanel;
+class FormPanes;
 class ImageKey;
 class LinkLabel;
 class ListBox;
@@ -155,17 +156,13 @@ private:
     void applyOutline();
     void scrollHelpToTop();
     // --- clipboard ----------------------------------------------------------
-    /// The number the solution pane shows, as a plain number another program can read: no
-    /// thousands separators and no unit or quantity suffix (programmer layer: its digits as
-    /// shown). Empty when the pane shows no number.
-    QString solutionNumber() const;
-    /// Ctrl+C without a selection in the focused pane: the solution's number to the clipboard,
-    /// or nothing when there is none.
+    /// Ctrl+C without a selection in the focused pane: the number the solution shows, in the
+    /// calculator's own form ("." as the point, no grouping, no suffix), to the clipboard; or
+    /// nothing when it shows none.
     void copySolution();
-    /// Types the text as the keyboard would, each character through the key it is on; a
-    /// character no key makes (line breaks included) is skipped, and typing stops once the code
-    /// text is full.
-    void typeText(const QString& text);
+    /// Ctrl+V and Shift+Insert: the calculator types one problem from the text, reading numbers
+    /// in its own form or in the user's locale.
+    void pasteText(const QString& text);
 
     // Layout (shell/form_layout.cpp).
     void buildControls();
@@ -183,7 +180,7 @@ private:
     void refreshKeyStates();
     void applyLinkColour();
     // The calculator, writing into the three panes through m_panes.
-    std::unique_ptr<PaneSink> m_panes;
+    std::unique_ptr<FormPanes> m_panes;
     std::unique_ptr<Calculator> m_calc;
     bool m_previewInstalled = false;
     // The hyp key, whose latched state follows hypMode after every key and click.

@@ -1,44 +1,48 @@
 // SPDX-License-Identifier: MIT
-// Copy and paste: the solution's number to the clipboard, and text from it typed key by key.
+// Copy and paste: the number the solution shows to the clipboard, and one problem typed from it.
 
+#include "core/calculator/paste.h"
+#include "ui/display/form_panes.h"
 #include "ui/shell/calc_form.h"
-#include "ui/shell/key_map.h"
-#include "ui/toolkit/rich_pane.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QRegularExpression>
+#include <QLocale>
 
 namespace zc {
 
-QString TCalcForm::solutionNumber() const {
-    // The first line of the pane, without the suffix of a conversion (" [mm] ") or of a
-    // financial result ("[pv] ").
-    QString text = LResultREdit->toPlainText().section(QLatin1Char('\n'), 0, 0).trimmed();
-    static const QRegularExpression suffix(QStringLiteral("\\s*\\[[^\\]]*\\]\\s*$"));
-    text.remove(suffix);
-    text.replace(QChar(0x2212), QLatin1Char('-'));
-    static const QRegularExpression decimal(
-        QStringLiteral("^-?[0-9][0-9,]*(\\.[0-9]*)?([eE][-+]?[0-9]+)?$"));
-    static const QRegularExpression digits(QStringLiteral("^[0-9A-F][0-9A-F,]*$"));
-    const QRegularExpression& number = state().currentLayer == Layer::Programmer ? digits : decimal;
-    if (!number.match(text).hasMatch()) return {};
-    text.remove(QLatin1Char(','));
-    return text;
+namespace {
+
+/// The separator as one UTF-16 unit, or `fallback` when the locale writes it otherwise.
+char16_t separatorUnit(const QString& separator, char16_t fallback) {
+    return separator.size() == 1 ? separator.at(0).unicode() : fallback;
 }
+
+/// How the user's locale writes numbers: the same locale the turn-back key of the
+/// degrees-minutes-seconds conversion writes its decimal separator in.
+NumberLocale userNumberLocale() {
+    const QLocale locale;
+    NumberLocale out;
+    out.decimal = separatorUnit(locale.decimalPoint(), out.decimal);
+    out.group = separatorUnit(locale.groupSeparator(), out.group);
+    return out;
+}
+
+} // namespace
 
 void TCalcForm::copySolution() {
-    const QString number = solutionNumber();
-    if (!number.isEmpty()) QGuiApplication::clipboard()->setText(number);
+    const std::string& number = state().solutionNumber;
+    if (!number.empty()) QGuiApplication::clipboard()->setText(QString::fromStdString(number));
 }
 
-void TCalcForm::typeText(const QString& text) {
-    for (const QChar ch : text) {
-        const KeyCode code = windowsKeyCodeForCharacter(ch);
-        if (code.key == 0) continue;
-        FormKeyDown(code.key, code.shift, false);
-        if (state().exprLen >= kMaxCodeChars) break;
-    }
+void TCalcForm::pasteText(const QString& text) {
+    // The calculator reads only as far as the problem needs, so the text is not copied.
+    const std::u16string_view view(reinterpret_cast<const char16_t*>(text.utf16()),
+                                   static_cast<std::size_t>(text.size()));
+    // A paste may be a thousand keys: the panes take their texts at once, at the end.
+    m_panes->holdAppends();
+    m_calc->paste(view, userNumberLocale());
+    m_panes->releaseAppends();
 }
 
 } // namespace zc

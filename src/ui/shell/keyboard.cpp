@@ -16,8 +16,8 @@ void TCalcForm::FormKeyDown(int key, bool shift, bool ctrl) {
     // nothing. Ctrl changes no other key: Ctrl+5 types 5.
     if (ctrl && key == vk::letterKey('C')) return;
     if (key == vk::kEscape) {
-        // The placeholder alone means there is nothing to clear: a second Esc ends the program.
-        if (LOutputREdit->toPlainText() == QLatin1String("Problem\n"))
+        // With nothing to clear (the placeholder alone), a second Esc ends the program.
+        if (m_calc->problemIsEmpty())
             emit quitRequested(0);
         else
             m_calc->press(CalcKey::AllClear);
