@@ -50,6 +50,28 @@ TEST(BackgroundPanel, EveryPixelInsideTheOutlineIsOpaque) {
     EXPECT_GT(checked, 0);
 }
 
+// On a translucent window the panel draws the outline itself: the corners stay clear, the edge
+// between them is painted.
+TEST(BackgroundPanel, TransparentCornersLeaveOnlyTheRoundedOutline) {
+    for (const bool transparent : {false, true}) {
+        BackgroundPanel panel;
+        panel.resize(253, 606);
+        panel.setTransparentCorners(transparent);
+        // Drawn over nothing, as on a translucent window.
+        QImage image(panel.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        panel.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        for (const QPoint corner :
+             {QPoint(1, 1), QPoint(251, 1), QPoint(1, 604), QPoint(251, 604), QPoint(4, 4)})
+            EXPECT_EQ(image.pixelColor(corner).alpha(), transparent ? 0 : 255)
+                << transparent << " " << corner.x() << "," << corner.y();
+        for (const QPoint edge :
+             {QPoint(126, 0), QPoint(0, 303), QPoint(252, 303), QPoint(126, 605), QPoint(8, 8)})
+            EXPECT_EQ(image.pixelColor(edge).alpha(), 255)
+                << transparent << " " << edge.x() << "," << edge.y();
+    }
+}
+
 TEST(BackgroundPanel, ReportsPressesWithTheirButton) {
     BackgroundPanel panel;
     panel.resize(120, 80);

@@ -24,9 +24,12 @@ protected:
     RichPane* pane = nullptr;
 };
 
-TEST_F(RichPaneTest, IsAReadOnlyLogThatTakesFocusOnlyOnClick) {
+// Tab and a click reach it, the arrow keys read it, and Tab goes on from it.
+TEST_F(RichPaneTest, IsAReadOnlyLogReadWithTheKeyboard) {
     EXPECT_TRUE(pane->isReadOnly());
-    EXPECT_EQ(pane->focusPolicy(), Qt::ClickFocus);
+    EXPECT_EQ(pane->focusPolicy(), Qt::StrongFocus);
+    EXPECT_TRUE(pane->tabChangesFocus());
+    EXPECT_TRUE(pane->textInteractionFlags() & Qt::TextSelectableByKeyboard);
     EXPECT_FALSE(pane->document()->isUndoRedoEnabled());
     EXPECT_EQ(pane->frameShape(), QFrame::NoFrame);
     EXPECT_LE(pane->document()->documentMargin(), 4.0);

@@ -3,13 +3,16 @@
 // through the accessibility interface, and the events a screen reader listens for.
 
 #include "scenario.h"
+#include "ui/toolkit/announcer.h"
 #include "ui/toolkit/image_key.h"
+#include "ui/toolkit/link_label.h"
 #include "ui/toolkit/list_box.h"
 #include "ui/toolkit/radio_group.h"
 #include "ui/toolkit/rich_pane.h"
 
 #include <QAccessible>
 #include <QSet>
+#include <QSignalSpy>
 #include <vector>
 
 namespace zc::test {
@@ -65,7 +68,9 @@ TEST_P(AccessibilityTree, EveryShowingControlSpeaks) {
         if (key == nullptr) continue;
         walkedKeys.insert(key);
         const std::string name = key->objectName().toStdString();
-        EXPECT_EQ(n->role(), QAccessible::Button) << name;
+        // The latching hyp key is a check box, checked while latched.
+        EXPECT_EQ(n->role(), key->isLatchable() ? QAccessible::CheckBox : QAccessible::Button)
+            << name;
         EXPECT_FALSE(n->text(QAccessible::Name).isEmpty()) << name;
         EXPECT_FALSE(n->text(QAccessible::Description).isEmpty()) << name;
         EXPECT_FALSE(key->toolTip().isEmpty()) << name;
@@ -82,8 +87,7 @@ TEST_P(AccessibilityTree, EveryShowingControlSpeaks) {
     EXPECT_EQ(walkedKeys, showingKeys);
     EXPECT_GE(walkedKeys.size(), 23);
 
-    // Buttons of any kind (keys and the category labels) all have names; exactly one of them
-    // moves on to the next layer.
+    // Buttons all have names; exactly one of them moves on to the next layer.
     const auto buttons = withRole(nodes, QAccessible::Button);
     for (const QString& name : names(buttons))
         EXPECT_FALSE(name.trimmed().isEmpty());
@@ -103,7 +107,7 @@ TEST_P(AccessibilityTree, EveryShowingControlSpeaks) {
     const auto radios = withRole(nodes, QAccessible::RadioButton);
     const auto links = withRole(nodes, QAccessible::Link);
     ASSERT_EQ(links.size(), 1u);
-    EXPECT_EQ(links[0]->text(QAccessible::Name), "Zentorix - Best Math Tools On Earth!");
+    EXPECT_EQ(links[0]->text(QAccessible::Name), "Zentorix and Pellinor web sites");
     EXPECT_EQ(names(withRole(nodes, QAccessible::StaticText)).first(),
               "Calculator - Pellinor Zentorix");
 
@@ -129,7 +133,6 @@ TEST_P(AccessibilityTree, EveryShowingControlSpeaks) {
     }
     case 2:
     case 3: {
-        EXPECT_TRUE(radios.empty());
         std::vector<ListBox*> lists =
             layer == 2 ? std::vector<ListBox*>{w.form->LListFrom, w.form->LListTo}
                        : std::vector<ListBox*>{w.form->L4List};
@@ -152,16 +155,13 @@ TEST_P(AccessibilityTree, EveryShowingControlSpeaks) {
                 EXPECT_EQ(rows[i], lists[l]->item(i)->text());
             EXPECT_EQ(selected, QStringList{lists[l]->currentItem()->text()});
         }
-        // The category labels are buttons, checked while highlighted.
+        // The category or group labels are radio buttons, the highlighted one checked.
         std::vector<QAccessibleInterface*> checked;
-        int labels = 0;
-        for (QAccessibleInterface* n : buttons) {
-            if (qobject_cast<ImageKey*>(n->object()) != nullptr) continue;
-            ++labels;
+        for (QAccessibleInterface* n : radios) {
             EXPECT_TRUE(n->state().checkable);
             if (n->state().checked) checked.push_back(n);
         }
-        EXPECT_EQ(labels, layer == 2 ? 13 : 4);
+        EXPECT_EQ(radios.size(), layer == 2 ? 13u : 4u);
         ASSERT_EQ(checked.size(), 1u);
         EXPECT_EQ(checked[0]->text(QAccessible::Name), layer == 2 ? "distance" : "universal");
         break;
@@ -312,6 +312,7 @@ TEST(AccessibleState, SolutionPaneReadsTheResult) {
 TEST(AccessibleState, HypExposesItsToggledState) {
     Window w;
     QAccessibleInterface* hyp = iface(w.form->control(QStringLiteral("L1BtnHyp")));
+    EXPECT_EQ(hyp->role(), QAccessible::CheckBox);
     EXPECT_TRUE(hyp->state().checkable);
     EXPECT_FALSE(hyp->state().checked);
     w.run("click L1BtnHyp");
@@ -341,6 +342,90 @@ TEST(AccessibleState, CoveredHelpKeyIsNotShowing) {
     EXPECT_FALSE(iface(w.form->L3BtnHelp)->state().invisible);
     w.run("click L3BtnNextLayer\nclick L4BtnNextLayer");
     EXPECT_FALSE(help->state().invisible);
+}
+
+} // namespace
+} // namespace zc::test
+
+namespace zc::test {
+namespace {
+
+// What a screen reader is told without moving the focus: each new solution and each layer entered
+// is announced once, as a notification that appears.
+struct AnnounceCase {
+    const char* name;
+    const char* before; // run before recording
+    const char* script;
+    QStringList announced;
+};
+
+void PrintTo(const AnnounceCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class Announcements : public ::testing::TestWithParam<AnnounceCase> {};
+
+TEST_P(Announcements, SpeakEachNewSolutionAndLayerOnce) {
+    const AnnounceCase& c = GetParam();
+    Window w;
+    w.run(c.before);
+    auto* announcer = w.form->findChild<Announcer*>();
+    ASSERT_NE(announcer, nullptr);
+    QSignalSpy spy(announcer, &Announcer::announced);
+    w.run(c.script);
+    QStringList announced;
+    for (const QList<QVariant>& args : spy)
+        announced << args.at(0).toString();
+    EXPECT_EQ(announced, c.announced);
+}
+
+// clang-format off
+const AnnounceCase kAnnounceCases[] = {
+    {"Equals", "", "type 7+2\npress Enter", {"9"}},
+    {"EqualsClickedTwice", "", "type 7+2\nclick LBtnEqual\ntype 1+8\nclick LBtnEqual", {"9", "9"}},
+    {"SyntaxError", "", "type 2+\npress Enter", {"Syntax Error"}},
+    {"TypingAndClearingSayNothing", "type 7+2\npress Enter", "type 3\npress Backspace\nclick LBtnAc\npress Esc", {}},
+    {"Conversion", TO_LAYER2, "type 1000\nclick LListTo 2\npress Enter", {"1 [m]"}},
+    {"FinancialSolve", TO_LAYER4, "type 100\nclick L5BtnPV\ntype 0\nclick L5BtnPMT\ntype 10\nclick L5BtnI_YR\n"
+     "type 1\nclick L5BtnP_YR\ntype 2\nclick L5BtnN\nclick L5BtnFV", {"-121[fv]"}},
+    // A number system's conversion of the problem shows in the solution pane, from the group or
+    // from the keyboard, each time a number system is picked.
+    {"NumberSystem", TO_LAYER1 "type 255", "click L2NumberSysGroup 0\npress F8\npress F8",
+     {"FF", "11,111,111", "11,111,111"}},
+    {"NumberSystemOfNothing", TO_LAYER1, "press F5\npress F7", {}},
+    {"NextLayer", "type 7+2\npress Enter", "click LBtnNextLayer\nclick LBtnNextLayer\nclick L3BtnNextLayer",
+     {"programmer layer", "conversion layer", "constants layer"}},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Window, Announcements, ::testing::ValuesIn(kAnnounceCases), scenarioName);
+
+// The focused radio group presents its selected item as the focused one, on arrival and after each
+// arrow, so a screen reader reads which item is selected.
+TEST(AccessibleFocus, RadioGroupPresentsTheSelectedItemFocused) {
+    Window w;
+    QAccessibleInterface* group = iface(w.form->L1AnglesGroup);
+    w.run("press Tab");
+    w.form->L1AnglesGroup->setFocus(Qt::TabFocusReason);
+    for (const auto& [keys, item] : {std::pair{"", 0}, {"press Right", 1}, {"press F4", 2}}) {
+        w.run(keys);
+        ASSERT_TRUE(w.form->L1AnglesGroup->hasFocus()) << keys;
+        EXPECT_EQ(group->focusChild(), group->child(item)) << keys;
+        for (int i = 0; i < group->childCount(); ++i)
+            EXPECT_EQ(group->child(i)->state().focused, i == item) << keys << " " << i;
+    }
+}
+
+// The link's caption and hint change every 3 seconds; what a screen reader reads does not.
+TEST(AccessibleState, LinkNameStaysWhileTheCaptionChanges) {
+    Window w;
+    QAccessibleInterface* link = iface(w.form->WebSiteAccess);
+    const QString name = link->text(QAccessible::Name);
+    const QString description = link->text(QAccessible::Description);
+    w.run("tick\ntick\ntick");
+    EXPECT_EQ(w.form->WebSiteAccess->text(), "Pellinor - 160+ Currencies Converter");
+    EXPECT_EQ(link->text(QAccessible::Name), name);
+    EXPECT_EQ(link->text(QAccessible::Description), description);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 namespace zc::test {
 namespace {
 
+#define PANES "LHistoryREdit LOutputREdit LResultREdit "
 #define KEYPAD                                                                                     \
     "LBtn7 LBtn8 LBtn9 LBtnDel LBtnAc LBtn4 LBtn5 LBtn6 LBtnMul LBtnDiv LBtn1 LBtn2 LBtn3 "        \
     "LBtnPlus LBtnMinus LBtn0 LBtnDot LBtn10toX LBtnAns LBtnEqual "
@@ -27,8 +28,9 @@ void PrintTo(const TabCase& c, std::ostream* os) {
 
 class TabOrder : public ::testing::TestWithParam<TabCase> {};
 
-// Tab visits every control of the layer once in reading order, then the window itself, then
-// starts again; Shift+Tab visits them backwards.
+// The window itself holds the focus at start; Tab visits every pane and control of the layer once
+// in reading order and starts again (the window is no stop of its own); Shift+Tab visits them
+// backwards.
 TEST_P(TabOrder, VisitsEveryControlInReadingOrder) {
     const TabCase& c = GetParam();
     const QStringList want =
@@ -43,12 +45,8 @@ TEST_P(TabOrder, VisitsEveryControlInReadingOrder) {
     }
     EXPECT_EQ(forward, want);
     w.run("press Tab");
-    EXPECT_EQ(focusName(w), QString());
-    w.run("press Tab");
     EXPECT_EQ(focusName(w), want.first());
 
-    w.run("press Shift+Tab");
-    EXPECT_EQ(focusName(w), QString());
     QStringList backward;
     for (int i = 0; i < want.size(); ++i) {
         w.run("press Shift+Tab");
@@ -62,22 +60,27 @@ TEST_P(TabOrder, VisitsEveryControlInReadingOrder) {
 // clang-format off
 const TabCase kTabCases[] = {
     {"Scientific", "",
-     "L1BtnInverse L1BtnSqr L1BtnPercent L1BtnToGms L1BtnFromGms L1BtnLog L1BtnLn L1BtnBrStart L1BtnBrEnd L1BtnXtoY "
+     PANES "L1BtnInverse L1BtnSqr L1BtnPercent L1BtnToGms L1BtnFromGms L1BtnLog L1BtnLn L1BtnBrStart L1BtnBrEnd L1BtnXtoY "
      "L1BtnSqrt L1BtnPlusMinus L1BtnSin L1BtnCos L1BtnTan L1BtnDown L1BtnHyp L1BtnAsin L1BtnAcos L1BtnAtan "
      KEYPAD "L1AnglesGroup LBtnHelp LBtnNextLayer WebSiteAccess LBtnClose"},
     {"Programmer", TO_LAYER1,
-     "L2BtnBrStart L2BtnBrEnd L2BtnBlusMinus L2BtnMod L2BtnAnd L2BtnHexA L2BtnHexB L2BtnHexC L2BtnOr L2BtnXor "
+     PANES "L2BtnBrStart L2BtnBrEnd L2BtnBlusMinus L2BtnMod L2BtnAnd L2BtnHexA L2BtnHexB L2BtnHexC L2BtnOr L2BtnXor "
      "L2BtnHexD L2BtnHexE L2BtnHexF L2BtnLsh L2BtnNot "
      KEYPAD "L2NumberSysGroup LBtnHelp LBtnNextLayer WebSiteAccess LBtnClose"},
     {"Conversion", TO_LAYER2,
-     KEYPAD "LLabelAngle LLabelTime LLabelData LLabelDist LLabelMass LLabelTemp LLabelArea LLabelVol LLabelSpeed "
+     PANES KEYPAD "LLabelAngle LLabelTime LLabelData LLabelDist LLabelMass LLabelTemp LLabelArea LLabelVol LLabelSpeed "
      "LLabelPress LLabelEnergy LLabelPower LLabelForce LListFrom LListTo L3BtnHelp L3BtnNextLayer WebSiteAccess LBtnClose"},
     {"Constants", TO_LAYER3,
-     KEYPAD "L4LabelUniversal L4LabelElectromagnetic L4LabelAtomicNuclear L4LabelPhysChem L4List "
+     PANES KEYPAD "L4LabelUniversal L4LabelElectromagnetic L4LabelAtomicNuclear L4LabelPhysChem L4List "
      "L4BtnHelp L4BtnNextLayer WebSiteAccess LBtnClose"},
     {"Financial", TO_LAYER4,
-     "L5BtnPV L5BtnI_YR L5BtnFV L5BtnP_YR L5BtnPMT L5BtnN L5BtnBraketStart L5BtnBraketEnd L5BtnPlusMinus L5BtnRight "
+     PANES "L5BtnPV L5BtnI_YR L5BtnFV L5BtnP_YR L5BtnPMT L5BtnN L5BtnBraketStart L5BtnBraketEnd L5BtnPlusMinus L5BtnRight "
      KEYPAD "LBtnHelp LBtnNextLayer WebSiteAccess LBtnClose"},
+    // The help pane covers the three panes and takes their place.
+    {"HelpShown", "click LBtnHelp",
+     "LHelpREdit L1BtnInverse L1BtnSqr L1BtnPercent L1BtnToGms L1BtnFromGms L1BtnLog L1BtnLn L1BtnBrStart L1BtnBrEnd L1BtnXtoY "
+     "L1BtnSqrt L1BtnPlusMinus L1BtnSin L1BtnCos L1BtnTan L1BtnDown L1BtnHyp L1BtnAsin L1BtnAcos L1BtnAtan "
+     KEYPAD "L1AnglesGroup LBtnHelp LBtnNextLayer WebSiteAccess LBtnClose"},
 };
 // clang-format on
 
@@ -128,10 +131,20 @@ const FocusCase kFocusCases[] = {
     {"SpaceOnNextLayerKeepsTheFocusOnIt", "", "LBtnNextLayer", "press Space\npress Space\npress Space",
      R"j({"layer":3,"focus":"L4BtnNextLayer"})j"},
     {"SpaceOnHelpOpensHelp", "", "LBtnHelp", "press Space", R"j({"helpVisible":true})j"},
-    // The arrow keys move within a radio group or a list, as a user's choice.
-    {"DownSelectsNextAngle", "", "L1AnglesGroup", "press Down", R"j({"angleMode":1})j"},
+    // The arrow keys move within a radio group or a list, as a user's choice; the group keeps the
+    // focus (a click on an item hands it to the problem pane).
+    {"ArrowsSelectAnglesAndKeepTheFocus", "", "L1AnglesGroup", "press Down\npress Right\npress Right\npress Left",
+     R"j({"angleMode":1,"focus":"L1AnglesGroup"})j"},
     {"ArrowsConvertNumberSystem", TO_LAYER1 "type 255", "L2NumberSysGroup", "press Up",
-     R"j({"numberSystem":0,"problem":"FF","history":"History:\n255[DEC]= FF[HEX])j" SEP R"j(FF"})j"},
+     R"j({"numberSystem":0,"problem":"FF","history":"History:\n255[DEC]= FF[HEX])j" SEP R"j(FF","focus":"L2NumberSysGroup"})j"},
+    {"NumberSystemKeyKeepsTheFocusOnTheGroup", TO_LAYER1 "type 255", "L2NumberSysGroup", "press F5",
+     R"j({"numberSystem":0,"problem":"FF","focus":"L2NumberSysGroup"})j"},
+    {"ClickOnAnAngleHandsTheFocusToTheProblem", "", "LBtn7", "click L1AnglesGroup 2",
+     R"j({"angleMode":2,"focus":"LOutputREdit"})j"},
+    // A pane with the focus is read with the arrow keys; the key table still types into the problem.
+    {"ArrowsInAFocusedPaneEnterNothing", "type 12", "LHistoryREdit", "press Up\npress Left\npress Right\npress Space",
+     R"j({"exprLen":2,"problem":"12","focus":"LHistoryREdit"})j"},
+    {"TypingOnAFocusedPane", "", "LResultREdit", "type 2+3\npress Enter", R"j({"solution":"5","focus":"LResultREdit"})j"},
     {"DownMovesInList", TO_LAYER2, "LListTo", "press Down\npress Down\ntype 1000\npress Enter", R"j({"solution":"1 [m] "})j"},
     {"UpStopsAtTheTop", TO_LAYER2, "LListFrom", "press Up\npress Down\npress Up\npress Up\ntype 12\npress Enter", R"j({"solution":"12 [mm] "})j"},
     // Every key of the key table keeps its meaning whatever has the focus.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The two programs as a user or a checking script runs them.
 
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -106,6 +107,39 @@ TEST(Calculator, CommandLineWithoutDisplay) {
         } else {
             EXPECT_TRUE(err.isEmpty()) << err.toStdString();
         }
+    }
+}
+
+// A display that names no running server (Wayland only, or an X11 display that is gone): Qt can
+// start no platform plugin, and the program says so in one line instead of aborting.
+TEST(Calculator, NoUsablePlatformSaysSoAndExitsOne) {
+    QTemporaryDir runtime;
+    QFile::setPermissions(runtime.path(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    struct Case {
+        const char* variable;
+        const char* value;
+        const char* platform; // QT_QPA_PLATFORM, or nullptr for Qt's own choice
+    };
+    for (const Case& c :
+         {Case{"WAYLAND_DISPLAY", "zc-no-such-display", nullptr}, Case{"DISPLAY", ":977", "xcb"},
+          Case{"WAYLAND_DISPLAY", "zc-no-such-display", "wayland;xcb"}}) {
+        SCOPED_TRACE(std::string(c.variable) + " " + (c.platform ? c.platform : ""));
+        QProcessEnvironment env = withoutDisplay();
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+        env.insert(QLatin1String(c.variable), QLatin1String(c.value));
+        if (c.platform != nullptr)
+            env.insert(QStringLiteral("QT_QPA_PLATFORM"), QLatin1String(c.platform));
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.start(program("zentorix-calculator"), {});
+        ASSERT_TRUE(p.waitForFinished(30000));
+        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(p.exitCode(), 1);
+        const QString err = QString::fromUtf8(p.readAllStandardError());
+        EXPECT_EQ(err.count(QLatin1Char('\n')), 1) << err.toStdString();
+        EXPECT_TRUE(err.startsWith(QLatin1String("zentorix-calculator: cannot open a window")))
+            << err.toStdString();
     }
 }
 

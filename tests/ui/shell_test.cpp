@@ -2,6 +2,8 @@
 // The window's own behaviours: the link line, the close key, the outline, the help pages.
 
 #include "scenario.h"
+#include "ui/shell/platform.h"
+#include "ui/toolkit/background_panel.h"
 #include "ui/toolkit/image_key.h"
 #include "ui/toolkit/key_glyph.h"
 #include "ui/toolkit/link_label.h"
@@ -92,6 +94,18 @@ TEST(Outline, RoundedCornersOf45Pixels) {
     EXPECT_FALSE(mask.contains(QPoint(250, 603)));
     EXPECT_TRUE(mask.contains(QPoint(22, 22)));
     EXPECT_TRUE(mask.contains(QPoint(126, 0)));
+}
+
+// The mask cuts the outline where the window system honours it; on Wayland it only limits input,
+// so the window is translucent there and draws the outline too.
+TEST(Outline, DrawnTranslucentOnWaylandOnly) {
+    for (const char* name : {"xcb", "offscreen", "windows"})
+        EXPECT_FALSE(outlineDrawnTranslucent(QLatin1String(name))) << name;
+    for (const char* name : {"wayland", "wayland-egl", "wayland-generic"})
+        EXPECT_TRUE(outlineDrawnTranslucent(QLatin1String(name))) << name;
+    Window w;
+    EXPECT_FALSE(w.form->testAttribute(Qt::WA_TranslucentBackground));
+    EXPECT_FALSE(w.form->Layer1Panel->hasTransparentCorners());
 }
 
 TEST(Outline, CutBeforeTheFirstShow) {

@@ -4,7 +4,9 @@
 #include "ui/display/form_panes.h"
 #include "ui/display/rich_text.h"
 #include "ui/shell/key_map.h"
+#include "ui/shell/platform.h"
 #include "ui/shell/web_links.h"
+#include "ui/toolkit/announcer.h"
 #include "ui/toolkit/background_panel.h"
 #include "ui/toolkit/colours.h"
 #include "ui/toolkit/image_key.h"
@@ -22,6 +24,7 @@
 #include <QMouseEvent>
 #include <QPainterPath>
 #include <QRegion>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
 #include <QUrl>
@@ -38,13 +41,34 @@ TCalcForm::TCalcForm(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint)
         f.setPixelSize(11);
         setFont(f);
     }
-    setFocusPolicy(Qt::StrongFocus);
+    // The window holds the keyboard focus at start and after a click on its background, but it
+    // is no stop of the Tab order: Tab moves among the panes and the controls only.
+    setFocusPolicy(Qt::ClickFocus);
+    // Where the mask cannot cut the rounded outline (Wayland), the window is translucent and its
+    // background draws the outline with transparent corners.
+    const bool translucent = outlineDrawnTranslucent(QGuiApplication::platformName());
+    if (translucent) setAttribute(Qt::WA_TranslucentBackground);
     buildControls();
+    Layer1Panel->setTransparentCorners(translucent);
     m_panes = std::make_unique<FormPanes>(LHistoryREdit, LOutputREdit, LResultREdit);
     m_calc = std::make_unique<Calculator>(*m_panes);
     // The DMS key's way back is the one number written in the user's own form.
     m_calc->setDecimalSeparator(QLocale().decimalPoint().toStdString());
     m_calc->start();
+    // A result is spoken when it appears, wherever the keyboard focus is. The pane is written in
+    // several steps (cleared, then filled), so the announcement waits for the handler to finish.
+    m_announcer = new Announcer(this);
+    connect(LResultREdit->document(), &QTextDocument::contentsChanged, this, [this] {
+        if (m_solutionAnnouncePending) return;
+        m_solutionAnnouncePending = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_solutionAnnouncePending = false;
+                announceSolution();
+            },
+            Qt::QueuedConnection);
+    });
     // The calculator converts between the rows the two unit lists show selected.
     for (ListBox* list : {LListFrom, LListTo})
         connect(list, &QListWidget::currentRowChanged, this,
@@ -124,6 +148,12 @@ void TCalcForm::FormActivate() {
     applyOutline();
 }
 
+void TCalcForm::announceSolution() {
+    const QString text = LResultREdit->toPlainText().trimmed();
+    if (text.isEmpty() || text == QLatin1String("Solution")) return;
+    m_announcer->announce(text);
+}
+
 void TCalcForm::refreshKeyStates() {
     if (m_hypKey != nullptr) m_hypKey->notifyLatchChanged();
 }
@@ -133,6 +163,8 @@ void TCalcForm::showSelections() {
     L2NumberSysGroup->setCurrentIndex(numberSystem());
 }
 
+// The mask cuts the shape on X11 and limits input to it everywhere, so the corners are neither
+// drawn nor hit.
 void TCalcForm::applyOutline() {
     QPainterPath path;
     path.addRoundedRect(QRectF(0, 0, width(), height()), 22.5, 22.5);

@@ -20,6 +20,7 @@ class QTextEdit;
 
 namespace zc {
 
+class Announcer;
 class BackgroundPanel;
 class FormPanes;
 class ImageKey;
@@ -111,8 +112,8 @@ public:
     void enterConstantsLayer();
     void loadLayerHelp();
     /// Shows the band, the group and the next-layer key of the layer on show, and hides the
-    /// other layers' ones.
-    void showLayerControls();
+    /// other layers' ones; with `focusNextKey` the focus moves to its next-layer key.
+    void showLayerControls(bool focusNextKey = false);
     /// The window's key handler: a Windows virtual-key code with Shift and Ctrl.
     void FormKeyDown(int key, bool shift, bool ctrl);
 
@@ -176,6 +177,11 @@ private:
     void showSelections();
 
     void setHelpGlyphs(bool open);
+    /// The panes under the help pane leave the Tab order while it covers them.
+    void setWorkingPanesCovered(bool covered);
+    /// Tells assistive technology what the solution pane now shows, once per change and only
+    /// when it shows a result (not its placeholder).
+    void announceSolution();
     /// Tells assistive technology about a changed hyp state.
     void refreshKeyStates();
     void applyLinkColour();
@@ -183,6 +189,10 @@ private:
     std::unique_ptr<FormPanes> m_panes;
     std::unique_ptr<Calculator> m_calc;
     bool m_previewInstalled = false;
+    // Speaks results and layer names to assistive technology.
+    Announcer* m_announcer = nullptr;
+    // A change of the solution pane is announced once the handler that wrote it is done.
+    bool m_solutionAnnouncePending = false;
     // The hyp key, whose latched state follows hypMode after every key and click.
     ImageKey* m_hypKey = nullptr;
     QPoint m_dragOffset;

@@ -290,6 +290,10 @@ void TCalcForm::buildControls() {
     WebSiteAccess->setAlignment(Qt::AlignCenter);
     WebSiteAccess->setFontColour(colourFromValue(0xFF0000));
     WebSiteAccess->setActivatable(true);
+    // The caption and the hint alternate every few seconds; what a screen reader reads stays.
+    WebSiteAccess->setAccessibleName(QStringLiteral("Zentorix and Pellinor web sites"));
+    WebSiteAccess->setAccessibleDescription(
+        QStringLiteral("Opens the web site the link shows; it alternates every 3 seconds."));
     registerControl(QStringLiteral("WebSiteAccess"), WebSiteAccess);
     connect(WebSiteAccess, &SkinLabel::clicked, this, [this] { WebSiteAccessClick(); });
 
@@ -427,8 +431,9 @@ void TCalcForm::setupTabOrder() {
     m_hypKey = static_cast<ImageKey*>(control(QStringLiteral("L1BtnHyp")));
     m_hypKey->setLatchSource([this] { return state().hypMode; });
 
-    // Hidden controls are skipped by Tab, so one chain serves every layer.
-    std::vector<QWidget*> chain;
+    // Hidden controls are skipped by Tab, so one chain serves every layer. The panes come first,
+    // as they lie at the top of the window; the help pane stands in for them while it shows.
+    std::vector<QWidget*> chain{LHistoryREdit, LOutputREdit, LResultREdit, LHelpREdit};
     for (const KeypadKey* row : keysInReadingOrder())
         chain.push_back(control(QString::fromLatin1(row->name)));
     chain.push_back(L1AnglesGroup);

@@ -12,11 +12,13 @@ namespace zc {
 
 void TCalcForm::L1AnglesGroupChange() {
     m_calc->setAngleMode(static_cast<AngleMode>(L1AnglesGroup->currentIndex()));
-    LOutputREdit->setFocus();
+    // A click hands the keyboard to the problem pane; a group that has the focus (the arrow keys
+    // moving its selection) keeps it.
+    if (!L1AnglesGroup->hasFocus()) LOutputREdit->setFocus();
 }
 
 void TCalcForm::L2NumberSysGroupChange(int index) {
-    if (!state().helpVisible) LOutputREdit->setFocus();
+    if (!state().helpVisible && !L2NumberSysGroup->hasFocus()) LOutputREdit->setFocus();
     m_calc->changeNumberSystem(static_cast<NumberSystem>(index));
 }
 

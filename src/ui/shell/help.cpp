@@ -80,14 +80,25 @@ void TCalcForm::setHelpGlyphs(bool open) {
     L4BtnHelp->setGlyph(g);
 }
 
+void TCalcForm::setWorkingPanesCovered(bool covered) {
+    for (RichPane* pane : {LHistoryREdit, LOutputREdit, LResultREdit}) {
+        if (covered && pane->hasFocus()) LHelpREdit->setFocus(Qt::OtherFocusReason);
+        pane->setFocusPolicy(covered ? Qt::NoFocus : Qt::StrongFocus);
+    }
+}
+
 void TCalcForm::L4BtnHelpClick() {
     m_calc->helpKey();
     if (!state().helpVisible) {
+        const bool helpFocused = LHelpREdit->hasFocus();
         LHelpREdit->hide();
+        setWorkingPanesCovered(false);
+        if (helpFocused) LOutputREdit->setFocus(Qt::OtherFocusReason);
         setHelpGlyphs(false);
     } else {
         LHelpREdit->show();
         LHelpREdit->raise();
+        setWorkingPanesCovered(true);
         // A page always opens at its first line, wherever it was left.
         scrollHelpToTop();
         setHelpGlyphs(true);

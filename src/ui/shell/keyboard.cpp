@@ -26,7 +26,8 @@ void TCalcForm::FormKeyDown(int key, bool shift, bool ctrl) {
     m_calc->keyDown(key, shift);
     // A number system picked from the keyboard leaves the focus where a click on the group does.
     const bool numberSystemKey = key >= vk::functionKey(5) && key <= vk::functionKey(8);
-    if (numberSystemKey && state().currentLayer == Layer::Programmer && !state().helpVisible)
+    if (numberSystemKey && state().currentLayer == Layer::Programmer && !state().helpVisible &&
+        !L2NumberSysGroup->hasFocus())
         LOutputREdit->setFocus();
     showSelections();
 }

@@ -3,6 +3,7 @@
 
 #include "ui/shell/calc_form.h"
 #include "ui/shell/layer_table.h"
+#include "ui/toolkit/announcer.h"
 #include "ui/toolkit/image_key.h"
 
 #include <iterator>
@@ -54,23 +55,29 @@ void TCalcForm::LBtnNextLayerClick() {
     m_calc->nextLayer();
     const LayerRow& row = layerRow(state().currentLayer);
     if (row.enter != nullptr) (this->*row.enter)();
-    showLayerControls();
+    showLayerControls(nextKeyFocused);
     loadLayerHelp();
-    if (nextKeyFocused) control(QLatin1String(row.nextLayerKey))->setFocus(Qt::TabFocusReason);
+    // The layer entered is spoken after the focus has moved, so a screen reader ends on it.
+    m_announcer->announce(QLatin1String(layerName(row.layer)) + QStringLiteral(" layer"));
 }
 
-void TCalcForm::showLayerControls() {
+void TCalcForm::showLayerControls(bool focusNextKey) {
     const LayerRow& row = layerRow(state().currentLayer);
     // Only what the layer uses stays on show: its band, its group and its
     // next-layer key (the bands of the conversion and constants layers carry their own).
+    // The new ones show first, so a focused next-layer key hands the focus straight to the
+    // next one instead of to whatever Tab would reach when it hides.
+    const bool mainNextKey = sameName(row.nextLayerKey, "LBtnNextLayer");
+    if (mainNextKey) LBtnNextLayer->show();
+    if (row.group != nullptr) control(QLatin1String(row.group))->show();
+    control(QLatin1String(row.subPanel))->show();
+    if (focusNextKey) control(QLatin1String(row.nextLayerKey))->setFocus(Qt::TabFocusReason);
     for (const LayerRow& other : kLayers) {
         if (other.layer != row.layer) control(QLatin1String(other.subPanel))->hide();
         if (other.group != nullptr && !sameName(other.group, row.group))
             control(QLatin1String(other.group))->hide();
     }
-    LBtnNextLayer->setVisible(sameName(row.nextLayerKey, "LBtnNextLayer"));
-    if (row.group != nullptr) control(QLatin1String(row.group))->show();
-    control(QLatin1String(row.subPanel))->show();
+    if (!mainNextKey) LBtnNextLayer->hide();
     // The conversion and constants bands cover the main help key with their own.
     LBtnHelp->setCovered(!sameName(row.helpKey, "LBtnHelp"));
 }

@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <cstdio>
 #include <exception>
+#include <optional>
 
 #ifndef ZC_VERSION
 #define ZC_VERSION "0"
@@ -141,7 +142,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", reason.toLocal8Bit().constData());
         return 1;
     }
+    std::optional<zc::PlatformStartGuard> startGuard(std::in_place, kProgram);
     CalculatorApplication app(argc, argv);
+    startGuard.reset();
     // The application name is also the X11 window class (StartupWMClass in the
     // desktop entry); the desktop file name is the Wayland app id.
     QApplication::setApplicationName(QString::fromLatin1(kProgram));

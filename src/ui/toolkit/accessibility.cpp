@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/toolkit/accessibility.h"
 
+#include "ui/toolkit/announcer.h"
 #include "ui/toolkit/image_key.h"
 #include "ui/toolkit/link_label.h"
 #include "ui/toolkit/radio_group.h"
@@ -41,9 +42,15 @@ protected:
     virtual void press() = 0;
 };
 
+// A key; a latching key (hyp) is a check box, checked while latched: screen readers speak the
+// checked state of a check box, and not that of a push button.
 class KeyAccessible : public PressableAccessible {
 public:
     explicit KeyAccessible(ImageKey* key) : PressableAccessible(key, QAccessible::Button) {}
+
+    QAccessible::Role role() const override {
+        return key()->isLatchable() ? QAccessible::CheckBox : QAccessible::Button;
+    }
 
     QAccessible::State state() const override {
         QAccessible::State s = PressableAccessible::state();
@@ -67,10 +74,12 @@ private:
     ImageKey* key() const { return static_cast<ImageKey*>(object()); }
 };
 
+// An activatable label: one of a set of which exactly one is highlighted (the unit categories,
+// the constants groups), so a radio button, checked while highlighted.
 class LabelButtonAccessible : public PressableAccessible {
 public:
     explicit LabelButtonAccessible(SkinLabel* label)
-        : PressableAccessible(label, QAccessible::Button) {}
+        : PressableAccessible(label, QAccessible::RadioButton) {}
 
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name && label()->accessibleName().isEmpty()) return label()->text();
@@ -217,10 +226,24 @@ private:
     mutable std::vector<QAccessible::Id> m_children;
 };
 
+// The announcer: a notification named by its text.
+class AnnouncerAccessible : public QAccessibleWidget {
+public:
+    explicit AnnouncerAccessible(Announcer* announcer)
+        : QAccessibleWidget(announcer, QAccessible::Notification) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) return static_cast<Announcer*>(object())->text();
+        return QAccessibleWidget::text(t);
+    }
+};
+
 QAccessibleInterface* toolkitFactory(const QString& className, QObject* object) {
     if (object == nullptr || !object->isWidgetType()) return nullptr;
     if (className == QLatin1String(ImageKey::staticMetaObject.className()))
         return new KeyAccessible(static_cast<ImageKey*>(object));
+    if (className == QLatin1String(Announcer::staticMetaObject.className()))
+        return new AnnouncerAccessible(static_cast<Announcer*>(object));
     if (className == QLatin1String(RadioGroup::staticMetaObject.className()))
         return new RadioGroupAccessible(static_cast<RadioGroup*>(object));
     if (className == QLatin1String(LinkLabel::staticMetaObject.className()))

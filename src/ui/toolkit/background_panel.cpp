@@ -36,18 +36,23 @@ void BackgroundPanel::renderCache(QSize size, qreal dpr) {
     metal.setColorAt(0.5, QColor(0x5C, 0x60, 0x66));
     metal.setColorAt(0.96, QColor(0x80, 0x84, 0x8A));
     metal.setColorAt(1.0, QColor(0xB4, 0xB7, 0xBC));
-    // The frame fills the whole square: the window's outline is cut out of it
-    // in whole pixels, and every pixel the cut keeps must be frame, not a
-    // half-transparent edge over whatever lies beneath the panel.
+    // Under a mask the frame fills the whole square: the window's outline is cut out of it in
+    // whole pixels, and every pixel the cut keeps must be frame, not a half-transparent edge over
+    // whatever lies beneath the panel. On a translucent window the panel draws the outline itself.
+    QPainterPath shape;
+    if (m_transparentCorners)
+        shape.addRoundedRect(outer, kCornerRadius, kCornerRadius);
+    else
+        shape.addRect(outer);
     p.setPen(Qt::NoPen);
-    p.fillRect(outer, metal);
+    p.fillPath(shape, metal);
 
     QLinearGradient sheen(outer.topLeft(), outer.topRight());
     sheen.setColorAt(0.0, QColor(255, 255, 255, 50));
     sheen.setColorAt(0.3, QColor(255, 255, 255, 0));
     sheen.setColorAt(0.7, QColor(0, 0, 0, 0));
     sheen.setColorAt(1.0, QColor(0, 0, 0, 45));
-    p.fillRect(outer, sheen);
+    p.fillPath(shape, sheen);
 
     // A hairline just inside the edge catches the light. It runs one pixel in
     // from the outline, so the cut (in steps of a whole pixel, two device
@@ -79,7 +84,13 @@ void BackgroundPanel::renderCache(QSize size, qreal dpr) {
     }
 }
 
-// The corners outside the outline are painted too; the window's rounded shape cuts them away.
+void BackgroundPanel::setTransparentCorners(bool transparent) {
+    if (transparent == m_transparentCorners) return;
+    m_transparentCorners = transparent;
+    m_cache = QPixmap();
+    update();
+}
+
 void BackgroundPanel::paintEvent(QPaintEvent*) {
     const qreal dpr = devicePixelRatioF();
     if (m_cache.isNull() || m_cache.deviceIndependentSize().toSize() != size() ||

@@ -20,6 +20,12 @@ public:
     // Corner radius of the outline, matching the window's rounded shape (45 x 45 ellipses).
     static constexpr qreal kCornerRadius = 22.5;
 
+    // With transparent corners the panel paints only its rounded outline, with a smooth edge, for
+    // a translucent window; otherwise it fills its whole rectangle, for a window whose mask cuts
+    // the outline in whole pixels.
+    void setTransparentCorners(bool transparent);
+    bool hasTransparentCorners() const { return m_transparentCorners; }
+
 signals:
     void mousePressed(QMouseEvent* event);
     void mouseMoved(QMouseEvent* event);
@@ -35,6 +41,7 @@ private:
     void renderCache(QSize size, qreal dpr);
 
     QPixmap m_cache;
+    bool m_transparentCorners = false;
 };
 
 } // namespace zc

@@ -78,7 +78,6 @@ QString RadioGroup::itemAccessibleDescription(int index) const {
 }
 
 void RadioGroup::notifyCurrentChanged(int previous) {
-    if (!QAccessible::isActive()) return;
     QAccessibleInterface* group = QAccessible::queryAccessibleInterface(this);
     if (group == nullptr) return;
     QAccessible::State checked;
@@ -88,15 +87,25 @@ void RadioGroup::notifyCurrentChanged(int previous) {
         QAccessibleStateChangeEvent event(group->child(index), checked);
         QAccessible::updateAccessibility(&event);
     }
-    if (hasFocus() && m_current >= 0 && m_current < group->childCount()) {
-        QAccessibleEvent focus(group->child(m_current), QAccessible::Focus);
-        QAccessible::updateAccessibility(&focus);
-    }
+    notifyFocusedItem();
+}
+
+// With the focus, the selected item is what assistive technology sees focused, so a screen
+// reader reads which item is selected rather than only the group's name.
+void RadioGroup::notifyFocusedItem() {
+    if (!hasFocus() || m_current < 0) return;
+    QAccessibleInterface* group = QAccessible::queryAccessibleInterface(this);
+    if (group == nullptr || m_current >= group->childCount()) return;
+    QAccessibleEvent focus(group->child(m_current), QAccessible::Focus);
+    QAccessible::updateAccessibility(&focus);
 }
 
 void RadioGroup::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
     update();
+    // The window reports the group itself as focused once this handler returns; the item follows.
+    QMetaObject::invokeMethod(
+        this, [this] { notifyFocusedItem(); }, Qt::QueuedConnection);
 }
 
 void RadioGroup::focusOutEvent(QFocusEvent* event) {

@@ -59,6 +59,8 @@ protected:
 private:
     // Tells assistive technology which items changed their checked state.
     void notifyCurrentChanged(int previous);
+    // Tells assistive technology that the selected item has the focus (while the group has it).
+    void notifyFocusedItem();
 
     int rows() const;
     QFont fittedFont(int textWidth) const;

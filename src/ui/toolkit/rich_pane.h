@@ -5,8 +5,9 @@
 
 namespace zc {
 
-// A read-only, frameless rich-text pane. It takes the focus only on a click, so the keyboard
-// stays with the window until the user selects text to copy with Ctrl+C. Its document keeps no
+// A read-only, frameless rich-text pane. Tab and a click give it the focus (shown by a ring), and
+// with the focus its text is read with the arrow keys and selected to copy with Ctrl+C, so a
+// screen reader can read it line by line; Tab goes on to the next control. Its document keeps no
 // undo history: the panes are logs that only grow or are rewritten by the program.
 class RichPane : public QTextEdit {
     Q_OBJECT
@@ -26,6 +27,9 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 };
 
 } // namespace zc
