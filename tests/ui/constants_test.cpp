@@ -62,8 +62,7 @@ INSTANTIATE_TEST_SUITE_P(Insert, Constants, ::testing::ValuesIn(kInsert), scenar
 class ConstantsWindow : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (int i = 0; i < 3; ++i)
-            w.form->LBtnNextLayerClick();
+        w.run(TO_CONSTANTS);
         ASSERT_EQ(w.form->state().currentLayer, Layer::Constants);
     }
     Window w;

@@ -2,6 +2,7 @@
 // The next-layer keys: the cycle of five layers, what each shows and what survives a switch.
 
 #include "scenario.h"
+#include "ui/shell/layer_table.h"
 #include "ui/toolkit/image_key.h"
 #include "ui/toolkit/key_glyph.h"
 #include "ui/toolkit/rich_pane.h"
@@ -146,11 +147,9 @@ class LayersHelp : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(m_dir.isValid());
-        static const char* const kFiles[] = {"firstLayerHelp.rtf", "secondLayerHelp.rtf",
-                                             "thirdLayerHelp.rtf", "fourthLayerHelp.rtf",
-                                             "fifthLayerHelp.rtf"};
-        for (int layer = 0; layer < 5; ++layer) {
-            QFile f(QDir(m_dir.path()).filePath(QLatin1String(kFiles[layer])));
+        for (int layer = 0; layer < kLayerCount; ++layer) {
+            const char* file = layerRow(static_cast<Layer>(layer)).helpFile;
+            QFile f(QDir(m_dir.path()).filePath(QLatin1String(file)));
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
             QByteArray rtf = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 ";
             for (int line = 0; line < 60; ++line)
@@ -186,19 +185,31 @@ TEST_F(LayersHelp, ShownPageFollowsTheLayerFromTheTop) {
     ASSERT_TRUE(w.form->state().helpVisible);
     EXPECT_EQ(firstLine(w.state()), "Page 0 line 0");
     QScrollBar* bar = w.form->LHelpREdit->verticalScrollBar();
-    for (int layer = 1; layer <= 5; ++layer) {
-        SCOPED_TRACE("layer " + std::to_string(layer % 5));
+    for (int step = 1; step <= kLayerCount; ++step) {
+        const int layer = step % kLayerCount;
+        SCOPED_TRACE("layer " + std::to_string(layer));
         bar->setValue(bar->maximum());
         ASSERT_GT(bar->value(), 0);
-        w.run(layer == 3   ? "click L3BtnNextLayer"
-              : layer == 4 ? "click L4BtnNextLayer"
-                           : "click LBtnNextLayer");
+        w.run(toLayer(layer));
         const QJsonObject state = w.state();
-        EXPECT_EQ(firstLine(state), "Page " + std::to_string(layer % 5) + " line 0");
+        EXPECT_EQ(firstLine(state), "Page " + std::to_string(layer) + " line 0");
         EXPECT_TRUE(state.value(QLatin1String("helpVisible")).toBool());
         EXPECT_TRUE(w.form->LHelpREdit->isVisible());
         EXPECT_EQ(bar->value(), 0);
     }
+}
+
+// Each layer's page is one of the help folder's, and the folder holds no page no layer shows.
+TEST(LayerTable, EveryLayerHasItsPageInTheHelpFolder) {
+    std::set<std::string> pages;
+    for (const QString& name : QDir(QStringLiteral(ZC_TEST_FIXTURES "/../../help"))
+                                   .entryList({QStringLiteral("*.rtf")}, QDir::Files))
+        pages.insert(name.toStdString());
+    std::set<std::string> shown;
+    for (int layer = 0; layer < kLayerCount; ++layer)
+        shown.insert(layerRow(static_cast<Layer>(layer)).helpFile);
+    EXPECT_EQ(shown.size(), static_cast<std::size_t>(kLayerCount)) << "a page shared by two layers";
+    EXPECT_EQ(shown, pages);
 }
 
 TEST_F(LayersHelp, HiddenPageIsReloadedToo) {

@@ -73,6 +73,7 @@ TCalcForm::TCalcForm(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint)
     for (ListBox* list : {LListFrom, LListTo})
         connect(list, &QListWidget::currentRowChanged, this,
                 [this] { m_calc->setUnitRows(LListFrom->currentRow(), LListTo->currentRow()); });
+    showLayerControls();
     loadLayerHelp();
     // The outline is in place before the first frame, whether or not the
     // window manager ever activates the window.

@@ -4,11 +4,11 @@
 // are placed relative to it.
 
 #include "core/calculator/key_table.h"
-#include "core/calculator/keypad.h"
 #include "core/calculator/virtual_keys.h"
 #include "core/constants/constants_table.h"
 #include "core/units/unit_catalogue.h"
 #include "ui/shell/calc_form.h"
+#include "ui/shell/keypad.h"
 #include "ui/shell/layer_table.h"
 #include "ui/toolkit/accessibility.h"
 #include "ui/toolkit/background_panel.h"
@@ -23,7 +23,6 @@
 #include "ui/toolkit/sub_panel.h"
 
 #include <QFont>
-#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTextDocument>
@@ -39,43 +38,31 @@ namespace zc {
 
 namespace {
 
-using Handler = void (TCalcForm::*)();
-
-using F = TCalcForm;
-
-// The labels that select a unit category or a constants group; each reads as a button named
-// after its category.
+// The labels that select a unit category or a constants group, in the order of the categories
+// or groups they select; each reads as a button named after its category.
 struct LabelRow {
     const char* name;
     int x, y, w, h;
-    Handler handler;
     const char* spoken;
 };
 
 // Category labels, by unit category id.
 const LabelRow kCategoryLabels[] = {
-    {"LLabelAngle", 5, 248, 47, 17, &F::LLabelAngleClick, "angle"},
-    {"LLabelTime", 53, 248, 47, 17, &F::LLabelTimeClick, "time"},
-    {"LLabelData", 101, 248, 47, 17, &F::LLabelDataClick, "data"},
-    {"LLabelDist", 5, 266, 47, 17, &F::LLabelDistClick, "distance"},
-    {"LLabelMass", 53, 266, 47, 17, &F::LLabelMassClick, "mass"},
-    {"LLabelTemp", 101, 266, 47, 17, &F::LLabelTempClick, "temperature"},
-    {"LLabelArea", 149, 266, 47, 17, &F::LLabelAreaClick, "area"},
-    {"LLabelVol", 197, 266, 47, 17, &F::LLabelVolClick, "volume"},
-    {"LLabelSpeed", 5, 284, 47, 17, &F::LLabelSpeedClick, "speed"},
-    {"LLabelPress", 53, 284, 47, 17, &F::LLabelPressClick, "pressure"},
-    {"LLabelEnergy", 101, 284, 47, 17, &F::LLabelEnergyClick, "energy"},
-    {"LLabelPower", 149, 284, 47, 17, &F::LLabelPowerClick, "power"},
-    {"LLabelForce", 197, 284, 47, 17, &F::LLabelForceClick, "force"},
+    {"LLabelAngle", 5, 248, 47, 17, "angle"},     {"LLabelTime", 53, 248, 47, 17, "time"},
+    {"LLabelData", 101, 248, 47, 17, "data"},     {"LLabelDist", 5, 266, 47, 17, "distance"},
+    {"LLabelMass", 53, 266, 47, 17, "mass"},      {"LLabelTemp", 101, 266, 47, 17, "temperature"},
+    {"LLabelArea", 149, 266, 47, 17, "area"},     {"LLabelVol", 197, 266, 47, 17, "volume"},
+    {"LLabelSpeed", 5, 284, 47, 17, "speed"},     {"LLabelPress", 53, 284, 47, 17, "pressure"},
+    {"LLabelEnergy", 101, 284, 47, 17, "energy"}, {"LLabelPower", 149, 284, 47, 17, "power"},
+    {"LLabelForce", 197, 284, 47, 17, "force"},
 };
 
 // Constants group labels, by group.
 const LabelRow kGroupLabels[] = {
-    {"L4LabelUniversal", 12, 268, 113, 17, &F::L4LabelUniversalClick, "universal"},
-    {"L4LabelElectromagnetic", 126, 268, 113, 17, &F::L4LabelElectromagneticClick,
-     "electromagnetic"},
-    {"L4LabelAtomicNuclear", 12, 286, 113, 17, &F::L4LabelAtomicNuclearClick, "atomic and nuclear"},
-    {"L4LabelPhysChem", 126, 286, 113, 17, &F::L4LabelPhysChemClick, "physico-chemical"},
+    {"L4LabelUniversal", 12, 268, 113, 17, "universal"},
+    {"L4LabelElectromagnetic", 126, 268, 113, 17, "electromagnetic"},
+    {"L4LabelAtomicNuclear", 12, 286, 113, 17, "atomic and nuclear"},
+    {"L4LabelPhysChem", 126, 286, 113, 17, "physico-chemical"},
 };
 // clang-format on
 
@@ -98,7 +85,7 @@ QString keyboardText(const KeypadKey& row) {
     QStringList keypad;
     // Esc clears the problem through the window's own rule.
     if (row.key == CalcKey::AllClear) main << QStringLiteral("Esc");
-    const unsigned shown = row.layers;
+    const unsigned shown = keyLayers(row);
     const std::vector<KeyPress> presses = keyboardEquivalents(row.key);
     for (const KeyPress& k : presses) {
         const unsigned where = k.layers & shown;
@@ -127,14 +114,14 @@ QString keyboardText(const KeypadKey& row) {
 }
 
 QString keyToolTip(const KeypadKey& row) {
-    QString tip = QString::fromLatin1(row.action);
+    QString tip = QString::fromLatin1(row.does);
     const QString keys = keyboardText(row);
     if (!keys.isEmpty()) tip += QStringLiteral(" (") + keys + QLatin1Char(')');
     return tip;
 }
 
 QString keyDescription(const KeypadKey& row) {
-    QString text = QString::fromLatin1(row.action) + QLatin1Char('.');
+    QString text = QString::fromLatin1(row.does) + QLatin1Char('.');
     const QString keys = keyboardText(row);
     if (!keys.isEmpty()) text += QStringLiteral(" Keyboard: ") + keys;
     return text;
@@ -154,12 +141,11 @@ std::vector<const KeypadKey*> keysInReadingOrder() {
     }
     // The bands come first, in layer order; the main panel last.
     std::stable_sort(keys.begin(), keys.end(), [](const KeypadKey* a, const KeypadKey* b) {
-        if (a->layers != b->layers)
-            return a->layers == kMainPanel   ? false
-                   : b->layers == kMainPanel ? true
-                                             : a->layers < b->layers;
-        if (std::abs(a->y - b->y) > 10) return a->y < b->y;
-        return a->x < b->x;
+        const unsigned la = keyLayers(*a), lb = keyLayers(*b);
+        if (la != lb) return la == kEveryLayer ? false : lb == kEveryLayer ? true : la < lb;
+        const KeyRect ra = keyRect(*a), rb = keyRect(*b);
+        if (std::abs(ra.y - rb.y) > 10) return ra.y < rb.y;
+        return ra.x < rb.x;
     });
     return keys;
 }
@@ -262,7 +248,6 @@ void TCalcForm::buildControls() {
          QStringLiteral("binary")},
         {QStringLiteral("HEX. Keyboard: F5"), QStringLiteral("DEC. Keyboard: F6"),
          QStringLiteral("OCT. Keyboard: F7"), QStringLiteral("BIN. Keyboard: F8")});
-    L2NumberSysGroup->hide();
     registerControl(QStringLiteral("L2NumberSysGroup"), L2NumberSysGroup);
     connect(L2NumberSysGroup, &RadioGroup::userChanged, this,
             [this](int index) { L2NumberSysGroupChange(index); });
@@ -323,9 +308,8 @@ void TCalcForm::buildControls() {
     };
     // The band a key sits on, or nullptr for the main panel.
     auto bandOf = [](const KeypadKey& row) -> const LayerRow* {
-        for (int i = 0; i < kLayerCount; ++i)
-            if (row.layers == band(static_cast<Layer>(i))) return &layerRow(static_cast<Layer>(i));
-        return nullptr;
+        const KeyGrid& grid = keyGrid(row.at.pad);
+        return grid.onBand ? &layerRow(grid.layer) : nullptr;
     };
 
     auto makeKey = [&](const KeypadKey& row) {
@@ -335,27 +319,15 @@ void TCalcForm::buildControls() {
         const QPoint o = on != nullptr ? QPoint(on->x, on->y) : QPoint(0, 0);
         auto* key = new ImageKey(row.glyph, parent);
         if (row.legend != nullptr) key->setLegend(QString::fromUtf8(row.legend));
-        key->setGeometry(row.x - o.x(), row.y - o.y(), row.w, row.h);
+        const KeyRect r = keyRect(row);
+        key->setGeometry(r.x - o.x(), r.y - o.y(), r.w, r.h);
         registerControl(QString::fromLatin1(row.name), key);
         key->setToolTip(keyToolTip(row));
         key->setAccessibleName(QString::fromLatin1(row.spoken));
         key->setAccessibleDescription(keyDescription(row));
         key->setFocusPolicy(Qt::TabFocus);
-        // A named handler is one of the window's slots; without one the click is the
-        // calculator key itself.
-        QMetaMethod handler;
-        if (row.handler != nullptr) {
-            const int index =
-                metaObject()->indexOfMethod(QByteArray(row.handler).append("()").constData());
-            if (index < 0) qFatal("The window has no handler %s", row.handler);
-            handler = metaObject()->method(index);
-        }
-        const CalcKey calcKey = row.key;
-        connect(key, &QAbstractButton::clicked, this, [this, handler, calcKey] {
-            if (handler.isValid())
-                handler.invoke(this, Qt::DirectConnection);
-            else
-                m_calc->press(calcKey);
+        connect(key, &QAbstractButton::clicked, this, [this, &row] {
+            keyClicked(row);
             refreshKeyStates();
         });
     };
@@ -396,14 +368,14 @@ void TCalcForm::buildControls() {
         l->setActivatable(true);
         l->setAccessibleName(QString::fromLatin1(row.spoken));
         registerControl(QString::fromLatin1(row.name), l);
-        const Handler h = row.handler;
-        connect(l, &SkinLabel::clicked, this, [this, h] { (this->*h)(); });
         return l;
     };
     const QPoint o3(L3SubPanel->x(), L3SubPanel->y());
     for (const LabelRow& row : kCategoryLabels) {
         const int category = static_cast<int>(categoryLabels.size());
         categoryLabels.push_back(makeLabel(row, unitCategoryCaption(category), L3SubPanel, o3));
+        connect(categoryLabels.back(), &SkinLabel::clicked, this,
+                [this, category] { selectCategory(category); });
     }
     auto caption = [&](const char* name, const char* text, int x, int y, int w, int h) {
         auto* l = new SkinLabel(QString::fromLatin1(text), L3SubPanel);
@@ -429,6 +401,8 @@ void TCalcForm::buildControls() {
     for (const LabelRow& row : kGroupLabels) {
         const int group = static_cast<int>(groupLabels.size());
         groupLabels.push_back(makeLabel(row, constantGroupCaption(group), L4SubPanel, o4));
+        connect(groupLabels.back(), &SkinLabel::clicked, this,
+                [this, group] { selectConstGroup(group); });
     }
     L4List = new ListBox(L4SubPanel);
     L4List->setGeometry(12 - o4.x(), 314 - o4.y(), 225, 97);
@@ -443,11 +417,6 @@ void TCalcForm::buildControls() {
     LHelpREdit->raise();
 
     setupTabOrder();
-
-    L2SubPanel->hide();
-    L3SubPanel->hide();
-    L4SubPanel->hide();
-    L5SubPanel->hide();
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
