@@ -148,7 +148,6 @@ TEST(Layout, EveryControlWhereTheLayoutPutsIt) {
         EXPECT_EQ(windowRect(*w.form, c), QRect(p.x, p.y, p.w, p.h));
     }
 }
-}
 
 // The right-hand quantity keys of the financial layer reach 8 pixels past its band, which clips
 // them; the layout gives them so.
