@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <set>
 #include <string>
@@ -39,14 +41,13 @@ struct LayerView {
 };
 
 // clang-format off
-const LayerView kCycle[] = {
+const LayerView kViews[] = {
     {0, "LBtnNextLayer", "LBtnHelp", {"L1SubPanel", "L1AnglesGroup", "LBtnNextLayer", "LBtnHelp"}},
     {1, "LBtnNextLayer", "LBtnHelp", {"L2SubPanel", "L2NumberSysGroup", "LBtnNextLayer", "LBtnHelp"}},
     // The sub-panels of layers 2 and 3 lie over the main help key, which stays where it is.
     {2, "L3BtnNextLayer", "L3BtnHelp", {"L3SubPanel", "L3BtnHelp", "L3BtnNextLayer", "LBtnHelp"}},
     {3, "L4BtnNextLayer", "L4BtnHelp", {"L4SubPanel", "L4BtnHelp", "L4BtnNextLayer", "LBtnHelp"}},
     {4, "LBtnNextLayer", "LBtnHelp", {"L5SubPanel", "LBtnNextLayer", "LBtnHelp"}},
-    {0, "LBtnNextLayer", "LBtnHelp", {"L1SubPanel", "L1AnglesGroup", "LBtnNextLayer", "LBtnHelp"}},
 };
 // clang-format on
 
@@ -64,25 +65,31 @@ QWidget* topmostAt(const TCalcForm& form, const char* name) {
     return form.childAt(w->mapTo(&form, w->rect().center()));
 }
 
-TEST(Layers, FivePressesCycleThroughEveryLayer) {
+// The next-layer key in use moves on to the following layer, and after the last to the first;
+// each of the five layers shows its own band, group and keys.
+TEST(Layers, NextLayerKeysCycleThroughEveryLayer) {
     Window w;
-    for (std::size_t step = 0; step < std::size(kCycle); ++step) {
-        const LayerView& view = kCycle[step];
+    for (int step = 0; step <= kLayerCount; ++step) {
+        const int layer = step % kLayerCount;
         SCOPED_TRACE("after " + std::to_string(step) + " presses");
         if (step > 0) {
-            const QStringList out =
-                w.run((std::string("click ") + kCycle[step - 1].nextKey).c_str());
+            const char* next = layerRow(static_cast<Layer>(step - 1)).nextLayerKey;
+            const QStringList out = w.run(std::string("click ") + next);
             EXPECT_TRUE(out.isEmpty()) << out.join(QLatin1Char(' ')).toStdString();
         }
         const QJsonObject state = w.state();
-        EXPECT_EQ(state.value(QLatin1String("layer")).toInt(), view.layer);
-        EXPECT_EQ(visibleBand(state), view.band);
+        EXPECT_EQ(state.value(QLatin1String("layer")).toInt(), layer);
+        const auto view = std::find_if(std::begin(kViews), std::end(kViews),
+                                       [&](const LayerView& v) { return v.layer == layer; });
+        if (view == std::end(kViews)) continue;
+        EXPECT_STREQ(layerRow(static_cast<Layer>(layer)).nextLayerKey, view->nextKey);
+        EXPECT_EQ(visibleBand(state), view->band);
         const QJsonArray visible = state.value(QLatin1String("visible")).toArray();
         for (const char* name : kCommonControls)
             EXPECT_TRUE(visible.contains(QLatin1String(name))) << name;
         EXPECT_EQ(topmostAt(*w.form, "LBtnNextLayer"),
-                  w.form->control(QLatin1String(view.nextKey)));
-        EXPECT_EQ(topmostAt(*w.form, "LBtnHelp"), w.form->control(QLatin1String(view.helpKey)));
+                  w.form->control(QLatin1String(view->nextKey)));
+        EXPECT_EQ(topmostAt(*w.form, "LBtnHelp"), w.form->control(QLatin1String(view->helpKey)));
     }
 }
 
@@ -117,7 +124,7 @@ const Scenario kSwitches[] = {
     {"ConstantsEnterUniversal", TO_LAYER3,
      R"j({"highlighted":["L4LabelUniversal"]})j"},
     {"ConstantsAgainAfterOtherGroup",
-     TO_LAYER3 "click L4LabelPhysChem\nclick L4BtnNextLayer\nclick LBtnNextLayer\n" TO_LAYER3,
+     TO_LAYER3 "click L4LabelPhysChem\n" TO_LAYER(0) TO_LAYER3,
      R"j({"highlighted":["L4LabelUniversal"]})j"},
 };
 // clang-format on
@@ -130,8 +137,7 @@ TEST(Layers, ConversionAgainRefillsDistanceUnits) {
     const QJsonValue distance = w.state().value(QLatin1String("lists"));
     w.run("click LLabelMass");
     ASSERT_NE(w.state().value(QLatin1String("lists")), distance);
-    w.run("click L3BtnNextLayer\nclick L4BtnNextLayer\nclick LBtnNextLayer\nclick LBtnNextLayer\n"
-          "click LBtnNextLayer");
+    w.run(ROUND);
     const QJsonObject state = w.state();
     const QJsonObject lists = state.value(QLatin1String("lists")).toObject();
     const QJsonObject first = distance.toObject();
@@ -240,7 +246,7 @@ TEST_F(LayersHelp, GlyphFollowsTheStateAcrossLayers) {
     EXPECT_EQ(glyphs(), open);
     w.run("click L4BtnNextLayer");
     expectState(w.state(), R"j({"layer":4,"helpVisible":true,"helpGlyph":4})j");
-    w.run("click LBtnHelp\nclick LBtnNextLayer\nclick LBtnNextLayer\nclick LBtnNextLayer");
+    w.run("click LBtnHelp\n" TO_LAYER(2));
     expectState(w.state(), R"j({"layer":2,"helpVisible":false,"helpGlyph":3})j");
     EXPECT_EQ(glyphs(), closed);
 }

@@ -65,6 +65,9 @@ enum class CalcKey {
     FromDms,
 };
 
+/// The last calculator key: a new key goes before it or takes its place here.
+inline constexpr CalcKey kLastCalcKey = CalcKey::FromDms;
+
 /// What an entry key does when the problem on show is already solved.
 enum class EntryRule {
     StartValue,         // a new problem: the problem pane and the code text start empty
@@ -184,7 +187,7 @@ using keypad_rows::kKeyEntries;
 constexpr bool entriesInKeyOrder() {
     for (std::size_t i = 0; i < std::size(kKeyEntries); ++i)
         if (static_cast<std::size_t>(kKeyEntries[i].key) != i) return false;
-    return std::size(kKeyEntries) == static_cast<std::size_t>(CalcKey::FromDms) + 1;
+    return std::size(kKeyEntries) == static_cast<std::size_t>(kLastCalcKey) + 1;
 }
 static_assert(entriesInKeyOrder(), "one row per calculator key, in the order of CalcKey");
 

@@ -34,7 +34,7 @@
 namespace zc {
 
 TCalcForm::TCalcForm(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint) {
-    setWindowTitle(QStringLiteral("Calculator"));
+    setWindowTitle(tr("Calculator"));
     setFixedSize(253, 606);
     {
         QFont f(QStringLiteral("MS Sans Serif"));
@@ -228,11 +228,11 @@ void TCalcForm::Timer1Timer() {
         ++linkColourStep;
     linkShowsCurrency = !linkShowsCurrency;
     if (linkShowsCurrency) {
-        WebSiteAccess->setText(QStringLiteral("Pellinor - 160+ Currencies Converter"));
-        WebSiteAccess->setHint(QStringLiteral("Click to access to Pellinor web site"));
+        WebSiteAccess->setText(tr("Pellinor - 160+ Currencies Converter"));
+        WebSiteAccess->setHint(tr("Click to access to Pellinor web site"));
     } else {
-        WebSiteAccess->setText(QStringLiteral("Zentorix - Best Math Tools On Earth!"));
-        WebSiteAccess->setHint(QStringLiteral("Click to access to Zentorix web site"));
+        WebSiteAccess->setText(tr("Zentorix - Best Math Tools On Earth!"));
+        WebSiteAccess->setHint(tr("Click to access to Zentorix web site"));
     }
     applyLinkColour();
 }

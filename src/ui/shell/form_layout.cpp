@@ -75,7 +75,7 @@ QString layerNames(unsigned layers) {
         const auto layer = static_cast<Layer>(i);
         if ((layers & layerBit(layer)) != 0) names << QLatin1String(layerName(layer));
     }
-    return names.join(QStringLiteral(" and "));
+    return names.join(TCalcForm::tr(" and "));
 }
 
 // The keyboard keys that do what the key does where it shows, as the key table maps them:
@@ -103,10 +103,9 @@ QString keyboardText(const KeypadKey& row) {
             continue;
         }
         // Keys that work in fewer layers than the key shows in: ". or > in the scientific layer".
-        const QString note =
-            QStringLiteral(" in the ") + layerNames(where) + QStringLiteral(" layer");
+        const QString note = TCalcForm::tr(" in the %1 layer").arg(layerNames(where));
         if (!list.isEmpty() && list.back().endsWith(note))
-            list.back().insert(list.back().size() - note.size(), QStringLiteral(" or ") + name);
+            list.back().insert(list.back().size() - note.size(), TCalcForm::tr(" or ") + name);
         else
             list << name + note;
     }
@@ -114,16 +113,17 @@ QString keyboardText(const KeypadKey& row) {
 }
 
 QString keyToolTip(const KeypadKey& row) {
-    QString tip = QString::fromLatin1(row.does);
+    // The rows' English texts are the source texts of the translations.
+    QString tip = TCalcForm::tr(row.does);
     const QString keys = keyboardText(row);
     if (!keys.isEmpty()) tip += QStringLiteral(" (") + keys + QLatin1Char(')');
     return tip;
 }
 
 QString keyDescription(const KeypadKey& row) {
-    QString text = QString::fromLatin1(row.does) + QLatin1Char('.');
+    QString text = TCalcForm::tr(row.does) + QLatin1Char('.');
     const QString keys = keyboardText(row);
-    if (!keys.isEmpty()) text += QStringLiteral(" Keyboard: ") + keys;
+    if (!keys.isEmpty()) text += TCalcForm::tr(" Keyboard: ") + keys;
     return text;
 }
 
@@ -201,7 +201,7 @@ void TCalcForm::buildControls() {
     connect(Layer1Panel, &BackgroundPanel::mouseReleased, this,
             [this](QMouseEvent*) { m_manualDrag = false; });
 
-    auto* title = new SkinLabel(QStringLiteral("Calculator - Pellinor Zentorix"), Layer1Panel);
+    auto* title = new SkinLabel(tr("Calculator - Pellinor Zentorix"), Layer1Panel);
     title->setGeometry(9, 7, 205, 15);
     title->setFont(sansFont(11));
     title->setOpaque(false);
@@ -216,13 +216,13 @@ void TCalcForm::buildControls() {
     LHistoryREdit = new RichPane(Layer1Panel);
     LHistoryREdit->setGeometry(3, 26, 245, 89);
     stylePane(LHistoryREdit, pf, kHistoryColour, Qt::ScrollBarAlwaysOn);
-    LHistoryREdit->setAccessibleName(QStringLiteral("History"));
+    LHistoryREdit->setAccessibleName(tr("History"));
     registerControl(QStringLiteral("LHistoryREdit"), LHistoryREdit);
 
     LOutputREdit = new RichPane(Layer1Panel);
     LOutputREdit->setGeometry(3, 120, 245, 53);
     stylePane(LOutputREdit, pf, kProblemColour, Qt::ScrollBarAsNeeded);
-    LOutputREdit->setAccessibleName(QStringLiteral("Problem"));
+    LOutputREdit->setAccessibleName(tr("Problem"));
     registerControl(QStringLiteral("LOutputREdit"), LOutputREdit);
 
     LResultREdit = new RichPane(Layer1Panel);
@@ -233,7 +233,7 @@ void TCalcForm::buildControls() {
         opt.setAlignment(Qt::AlignRight);
         LResultREdit->document()->setDefaultTextOption(opt);
     }
-    LResultREdit->setAccessibleName(QStringLiteral("Solution"));
+    LResultREdit->setAccessibleName(tr("Solution"));
     registerControl(QStringLiteral("LResultREdit"), LResultREdit);
 
     L2NumberSysGroup = new RadioGroup({QStringLiteral("HEX"), QStringLiteral("DEC"),
@@ -242,12 +242,11 @@ void TCalcForm::buildControls() {
     L2NumberSysGroup->setGeometry(12, 232, 129, 33);
     L2NumberSysGroup->setCurrentIndex(1);
     L2NumberSysGroup->setFocusPolicy(Qt::TabFocus);
-    L2NumberSysGroup->setAccessibleName(QStringLiteral("Number system"));
+    L2NumberSysGroup->setAccessibleName(tr("Number system"));
     L2NumberSysGroup->setItemAccessibility(
-        {QStringLiteral("hexadecimal"), QStringLiteral("decimal"), QStringLiteral("octal"),
-         QStringLiteral("binary")},
-        {QStringLiteral("HEX. Keyboard: F5"), QStringLiteral("DEC. Keyboard: F6"),
-         QStringLiteral("OCT. Keyboard: F7"), QStringLiteral("BIN. Keyboard: F8")});
+        {tr("hexadecimal"), tr("decimal"), tr("octal"), tr("binary")},
+        {tr("HEX. Keyboard: F5"), tr("DEC. Keyboard: F6"), tr("OCT. Keyboard: F7"),
+         tr("BIN. Keyboard: F8")});
     registerControl(QStringLiteral("L2NumberSysGroup"), L2NumberSysGroup);
     connect(L2NumberSysGroup, &RadioGroup::userChanged, this,
             [this](int index) { L2NumberSysGroupChange(index); });
@@ -257,11 +256,10 @@ void TCalcForm::buildControls() {
     L1AnglesGroup->setGeometry(20, 232, 115, 33);
     L1AnglesGroup->setCurrentIndex(0);
     L1AnglesGroup->setFocusPolicy(Qt::TabFocus);
-    L1AnglesGroup->setAccessibleName(QStringLiteral("Angle unit"));
+    L1AnglesGroup->setAccessibleName(tr("Angle unit"));
     L1AnglesGroup->setItemAccessibility(
-        {QStringLiteral("degrees"), QStringLiteral("radians"), QStringLiteral("grads")},
-        {QStringLiteral("DEG. Keyboard: F2"), QStringLiteral("RAD. Keyboard: F3"),
-         QStringLiteral("GRAD. Keyboard: F4")});
+        {tr("degrees"), tr("radians"), tr("grads")},
+        {tr("DEG. Keyboard: F2"), tr("RAD. Keyboard: F3"), tr("GRAD. Keyboard: F4")});
     registerControl(QStringLiteral("L1AnglesGroup"), L1AnglesGroup);
     connect(L1AnglesGroup, &RadioGroup::userChanged, this, [this](int) { L1AnglesGroupChange(); });
 
@@ -269,7 +267,7 @@ void TCalcForm::buildControls() {
     LHelpREdit->setGeometry(3, 26, 245, 202);
     stylePane(LHelpREdit, sansFont(16), 0, Qt::ScrollBarAsNeeded);
     LHelpREdit->hide();
-    LHelpREdit->setAccessibleName(QStringLiteral("Help"));
+    LHelpREdit->setAccessibleName(tr("Help"));
     registerControl(QStringLiteral("LHelpREdit"), LHelpREdit);
 
     connect(LHistoryREdit, &RichPane::mouseMoved, this, [this] { LHistoryREditMouseMove(); });
@@ -277,8 +275,7 @@ void TCalcForm::buildControls() {
             [this](Qt::MouseButton b, bool dbl) { LHistoryREditMouseDown(b, dbl); });
     connect(LHelpREdit, &RichPane::mouseMoved, this, [this] { LHelpREditMouseMove(); });
 
-    WebSiteAccess =
-        new LinkLabel(QStringLiteral("Zentorix - Best Math Tools On Earth!"), Layer1Panel);
+    WebSiteAccess = new LinkLabel(tr("Zentorix - Best Math Tools On Earth!"), Layer1Panel);
     WebSiteAccess->setGeometry(0, 580, 250, 13);
     {
         // The link's nominal 5 px face has no legible rendering; the small
@@ -291,9 +288,9 @@ void TCalcForm::buildControls() {
     WebSiteAccess->setFontColour(colourFromValue(0xFF0000));
     WebSiteAccess->setActivatable(true);
     // The caption and the hint alternate every few seconds; what a screen reader reads stays.
-    WebSiteAccess->setAccessibleName(QStringLiteral("Zentorix and Pellinor web sites"));
+    WebSiteAccess->setAccessibleName(tr("Zentorix and Pellinor web sites"));
     WebSiteAccess->setAccessibleDescription(
-        QStringLiteral("Opens the web site the link shows; it alternates every 3 seconds."));
+        tr("Opens the web site the link shows; it alternates every 3 seconds."));
     registerControl(QStringLiteral("WebSiteAccess"), WebSiteAccess);
     connect(WebSiteAccess, &SkinLabel::clicked, this, [this] { WebSiteAccessClick(); });
 
@@ -323,7 +320,7 @@ void TCalcForm::buildControls() {
         key->setGeometry(r.x - o.x(), r.y - o.y(), r.w, r.h);
         registerControl(QString::fromLatin1(row.name), key);
         key->setToolTip(keyToolTip(row));
-        key->setAccessibleName(QString::fromLatin1(row.spoken));
+        key->setAccessibleName(tr(row.spoken));
         key->setAccessibleDescription(keyDescription(row));
         key->setFocusPolicy(Qt::TabFocus);
         connect(key, &QAbstractButton::clicked, this, [this, &row] {
@@ -366,7 +363,7 @@ void TCalcForm::buildControls() {
         l->setAlignment(Qt::AlignCenter);
         l->setHighlighted(false);
         l->setActivatable(true);
-        l->setAccessibleName(QString::fromLatin1(row.spoken));
+        l->setAccessibleName(tr(row.spoken));
         registerControl(QString::fromLatin1(row.name), l);
         return l;
     };
@@ -378,7 +375,7 @@ void TCalcForm::buildControls() {
                 [this, category] { selectCategory(category); });
     }
     auto caption = [&](const char* name, const char* text, int x, int y, int w, int h) {
-        auto* l = new SkinLabel(QString::fromLatin1(text), L3SubPanel);
+        auto* l = new SkinLabel(tr(text), L3SubPanel);
         l->setGeometry(x - o3.x(), y - o3.y(), w, h);
         l->setFont(sansFont(13));
         l->setOpaque(false);
@@ -390,11 +387,11 @@ void TCalcForm::buildControls() {
     caption("LLabelTo", "to:", 160, 301, 16, 18);
     LListFrom = new ListBox(L3SubPanel);
     LListFrom->setGeometry(12 - o3.x(), 320 - o3.y(), 113, 89);
-    LListFrom->setAccessibleName(QStringLiteral("Convert from"));
+    LListFrom->setAccessibleName(tr("Convert from"));
     registerControl(QStringLiteral("LListFrom"), LListFrom);
     LListTo = new ListBox(L3SubPanel);
     LListTo->setGeometry(136 - o3.x(), 320 - o3.y(), 109, 89);
-    LListTo->setAccessibleName(QStringLiteral("Convert to"));
+    LListTo->setAccessibleName(tr("Convert to"));
     registerControl(QStringLiteral("LListTo"), LListTo);
 
     const QPoint o4(L4SubPanel->x(), L4SubPanel->y());
@@ -406,7 +403,7 @@ void TCalcForm::buildControls() {
     }
     L4List = new ListBox(L4SubPanel);
     L4List->setGeometry(12 - o4.x(), 314 - o4.y(), 225, 97);
-    L4List->setAccessibleName(QStringLiteral("Constants"));
+    L4List->setAccessibleName(tr("Constants"));
     registerControl(QStringLiteral("L4List"), L4List);
     connect(L4List, &ListBox::rowClicked, this, [this](int) { L4ListClick(); });
 

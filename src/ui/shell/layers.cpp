@@ -58,7 +58,7 @@ void TCalcForm::LBtnNextLayerClick() {
     showLayerControls(nextKeyFocused);
     loadLayerHelp();
     // The layer entered is spoken after the focus has moved, so a screen reader ends on it.
-    m_announcer->announce(QLatin1String(layerName(row.layer)) + QStringLiteral(" layer"));
+    m_announcer->announce(tr("%1 layer").arg(tr(layerName(row.layer))));
 }
 
 void TCalcForm::showLayerControls(bool focusNextKey) {
