@@ -58,6 +58,10 @@ bool Calculator::problemIsEmpty() const {
     return problem.text() == text(Message::ProblemPlaceholder);
 }
 
+bool Calculator::solutionIsEmpty() const {
+    return solutionText == text(Message::SolutionPlaceholder);
+}
+
 void Calculator::clearHistory() {
     m_panes.clear(Pane::History);
     appendTo(Pane::History, text(Message::HistoryTitle), static_cast<int>(textRaise));

@@ -119,6 +119,8 @@ public:
 
     /// True while the problem pane shows nothing but its placeholder (at start, after AC).
     bool problemIsEmpty() const;
+    /// True while the solution pane shows nothing but its placeholder.
+    bool solutionIsEmpty() const;
 
     /// Empties the history down to its heading; a problem being built is written again after
     /// it, so that DEL, AC and +/- still find it at the history's end.

@@ -149,9 +149,10 @@ void TCalcForm::FormActivate() {
 }
 
 void TCalcForm::announceSolution() {
-    const QString text = LResultREdit->toPlainText().trimmed();
-    if (text.isEmpty() || text == QLatin1String("Solution")) return;
-    m_announcer->announce(text);
+    // What the pane shows, as the calculator wrote it; its placeholder says nothing new.
+    if (m_calc->solutionIsEmpty()) return;
+    const QString text = QString::fromStdU16String(state().solutionText).trimmed();
+    if (!text.isEmpty()) m_announcer->announce(text);
 }
 
 void TCalcForm::refreshKeyStates() {
