@@ -55,7 +55,7 @@ void BM_PasteFiveMegabytes(benchmark::State& state) {
         QTest::keyClick(form.windowHandle(), Qt::Key_V, Qt::ControlModifier);
         QCoreApplication::processEvents();
         state.PauseTiming();
-        form.LBtnAcClick();
+        QTest::keyClick(form.windowHandle(), Qt::Key_Escape);
         QCoreApplication::processEvents();
         state.ResumeTiming();
     }

@@ -4,17 +4,20 @@
 
 #include "ui/shell/calc_form.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QTest>
 #include <benchmark/benchmark.h>
 
 namespace {
 
+void click(zc::TCalcForm& form, const char* key) {
+    static_cast<QAbstractButton*>(form.control(QString::fromLatin1(key)))->click();
+}
+
 void evaluateOnce(zc::TCalcForm& form) {
-    form.LBtn1Click();
-    form.LBtnPlusClick();
-    form.LBtn2Click();
-    form.LBtnEqualClick();
+    for (const char* key : {"LBtn1", "LBtnPlus", "LBtn2", "LBtnEqual"})
+        click(form, key);
 }
 
 // One problem typed and evaluated after `range(0)` earlier evaluations.
@@ -45,10 +48,8 @@ void BM_EditAfterLongHistory(benchmark::State& state) {
     for (int i = 0; i < state.range(0); ++i)
         evaluateOnce(form);
     for (auto _ : state) {
-        form.LBtn1Click();
-        form.LBtnPlusClick();
-        form.LBtnDelClick();
-        form.LBtnAcClick();
+        for (const char* key : {"LBtn1", "LBtnPlus", "LBtnDel", "LBtnAc"})
+            click(form, key);
         QCoreApplication::processEvents();
     }
 }

@@ -5,7 +5,9 @@
 #include "core/constants/constants_table.h"
 #include "core/text/utf16.h"
 #include "core/units/unit_catalogue.h"
+#include "ui/shell/keypad.h"
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -25,16 +27,28 @@ struct Control {
     Action action;   // empty: the control does nothing
 };
 
-// What the window's own keys (those that are no calculator key) make the calculator do.
-Action windowKeyAction(std::string_view handler) {
-    static const char* const kTvmHandlers[] = {"L5BtnPVClick", "L5BtnFVClick",   "L5BtnPMTClick",
-                                               "L5BtnNClick",  "L5BtnI_YRClick", "L5BtnP_YRClick"};
-    if (handler == "L4BtnHelpClick") return call<&Calculator::helpKey>;
-    if (handler == "LBtnNextLayerClick" || handler == "L3BtnNextLayerClick")
+// What a key makes the calculator do; closing needs the window, so it does nothing here.
+Action keyAction(const KeypadKey& k) {
+    switch (k.action) {
+    case KeyAction::Press:
+        return [key = k.key](Calculator& c) { c.press(key); };
+    case KeyAction::Help:
+        return call<&Calculator::helpKey>;
+    case KeyAction::NextLayer:
         return call<&Calculator::nextLayer>;
-    for (int q = 0; q < 6; ++q)
-        if (handler == kTvmHandlers[q])
-            return [q](Calculator& c) { c.tvmKey(static_cast<TvmQuantity>(q)); };
+    case KeyAction::PresentValue:
+    case KeyAction::FutureValue:
+    case KeyAction::Payment:
+    case KeyAction::Periods:
+    case KeyAction::Rate:
+    case KeyAction::PerYear: {
+        const int q = static_cast<int>(k.action) - static_cast<int>(KeyAction::PresentValue);
+        return [q](Calculator& c) { c.tvmKey(static_cast<TvmQuantity>(q)); };
+    }
+    case KeyAction::Nothing:
+    case KeyAction::Close:
+        break;
+    }
     return {};
 }
 
@@ -46,14 +60,11 @@ const std::vector<Control>& controls() {
             const std::string_view name = k.name;
             // Closing needs the window.
             if (name == "LBtnClose") continue;
-            unsigned layers = k.layers;
+            unsigned layers = keyLayers(k);
             // The conversion and constants bands carry their own next-layer key.
             if (name == "LBtnNextLayer")
-                layers &= ~(band(Layer::Conversion) | band(Layer::Constants));
-            if (k.key != CalcKey::None)
-                t.push_back({name, layers, [key = k.key](Calculator& c) { c.press(key); }});
-            else
-                t.push_back({name, layers, k.handler ? windowKeyAction(k.handler) : Action()});
+                layers &= ~(layerBit(Layer::Conversion) | layerBit(Layer::Constants));
+            t.push_back({name, layers, keyAction(k)});
         }
         // The category labels in the order of the unit catalogue.
         static const char* const kCategoryNames[] = {
@@ -61,16 +72,22 @@ const std::vector<Control>& controls() {
             "LLabelTemp",   "LLabelArea",  "LLabelVol",  "LLabelSpeed", "LLabelPress",
             "LLabelEnergy", "LLabelPower", "LLabelForce"};
         for (int i = 0; i < 13; ++i)
-            t.push_back({kCategoryNames[i], band(Layer::Conversion),
+            t.push_back({kCategoryNames[i], layerBit(Layer::Conversion),
                          [i](Calculator& c) { c.selectCategory(i); }});
         static const char* const kGroupNames[] = {"L4LabelUniversal", "L4LabelElectromagnetic",
                                                   "L4LabelAtomicNuclear", "L4LabelPhysChem"};
         for (int i = 0; i < 4; ++i)
-            t.push_back({kGroupNames[i], band(Layer::Constants),
+            t.push_back({kGroupNames[i], layerBit(Layer::Constants),
                          [i](Calculator& c) { c.selectConstGroup(i); }});
         return t;
     }();
     return table;
+}
+
+const KeypadKey* keypadKey(std::string_view name) {
+    for (const KeypadKey& k : kKeypad)
+        if (name == k.name) return &k;
+    return nullptr;
 }
 
 bool shownIn(unsigned layers, Layer layer) {
@@ -184,6 +201,7 @@ std::string CalcDriver::run(std::string_view rawLine) {
         }
     }
     if (command == "click") return click(args);
+    if (command == "layer") return toLayer(args);
     if (command == "type") {
         // Everything after the first space is typed, spaces included.
         const std::size_t at = rawLine.find(command);
@@ -203,6 +221,22 @@ std::string CalcDriver::run(std::string_view rawLine) {
     return "unknown command: " + command;
 }
 
+std::string CalcDriver::toLayer(const std::vector<std::string>& args) {
+    const std::optional<int> want = args.size() == 1 ? parseIndex(args[0]) : std::nullopt;
+    if (!want || *want >= kLayerCount)
+        return "layer needs a layer number from 0 to " + std::to_string(kLayerCount - 1);
+    for (int i = 0; i < kLayerCount && static_cast<int>(state().currentLayer) != *want; ++i) {
+        const auto next = std::find_if(controls().begin(), controls().end(), [&](const Control& c) {
+            const KeypadKey* key = keypadKey(c.name);
+            return key != nullptr && key->action == KeyAction::NextLayer &&
+                   shownIn(c.layers, state().currentLayer);
+        });
+        if (next == controls().end()) return "no next-layer key in this layer";
+        if (std::string e = click({std::string(next->name)}); !e.empty()) return e;
+    }
+    return {};
+}
+
 std::string CalcDriver::click(const std::vector<std::string>& args) {
     if (args.empty() || args.size() > 2) return "click needs a control name and an optional index";
     const std::string& name = args[0];
@@ -220,11 +254,11 @@ std::string CalcDriver::click(const std::vector<std::string>& args) {
         int count;
     };
     const Items items[] = {
-        {"L1AnglesGroup", band(Layer::Scientific), 3},
-        {"L2NumberSysGroup", band(Layer::Programmer), 4},
-        {"LListFrom", band(Layer::Conversion), unitCount(state().unitCategory)},
-        {"LListTo", band(Layer::Conversion), unitCount(state().unitCategory)},
-        {"L4List", band(Layer::Constants), constantCount(state().constGroup)},
+        {"L1AnglesGroup", layerBit(Layer::Scientific), 3},
+        {"L2NumberSysGroup", layerBit(Layer::Programmer), 4},
+        {"LListFrom", layerBit(Layer::Conversion), unitCount(state().unitCategory)},
+        {"LListTo", layerBit(Layer::Conversion), unitCount(state().unitCategory)},
+        {"L4List", layerBit(Layer::Constants), constantCount(state().constGroup)},
     };
     for (const Items& it : items) {
         if (it.name != name) continue;

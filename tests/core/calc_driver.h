@@ -43,6 +43,8 @@ public:
 
 private:
     std::string click(const std::vector<std::string>& args);
+    /// Clicks the next-layer key in use until the layer numbered in `args` is on show.
+    std::string toLayer(const std::vector<std::string>& args);
     std::string type(std::u16string_view text);
     std::string press(std::string_view spec);
 

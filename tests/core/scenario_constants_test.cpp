@@ -28,7 +28,7 @@ const Scenario kGroups[] = {
     {"BackToUniversal", TO_CONSTANTS "click L4LabelPhysChem\nclick L4LabelUniversal",
      R"j({"constGroup":0})j"},
     {"ReentryStartsAtUniversal",
-     TO_CONSTANTS "click L4LabelPhysChem\nclick L4List 3\nclick L4BtnNextLayer\nclick LBtnNextLayer\nclick LBtnNextLayer\nclick LBtnNextLayer\nclick L3BtnNextLayer",
+     TO_CONSTANTS "click L4LabelPhysChem\nclick L4List 3\n" TO_LAYER(0) TO_LAYER(3),
      R"j({"layer":3,"constGroup":0,"problem":"Problem\n"})j"},
     {"GroupClickInsertsNothing", TO_CONSTANTS "click LBtn2\nclick L4LabelAtomicNuclear",
      R"j({"problem":"2","expr":"2","undo":[[1,1]],"solved":false})j"},

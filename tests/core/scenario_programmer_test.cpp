@@ -68,10 +68,10 @@ const Scenario kOtherLayers[] = {
     {"XorInConversion", "click LBtnNextLayer\nclick LBtnNextLayer\ntype 3\nclick LBtnEqual\npress Shift+6",
      R"j({"layer":2,"problem":"3","expr":"3","undo":[[1,1]],"solved":false})j"},
     {"HexLettersInScientificWhileHexSelected",
-     HEX "click LBtnNextLayer\nclick L3BtnNextLayer\nclick L4BtnNextLayer\nclick LBtnNextLayer\ntype 2A+1\npress Enter",
+     HEX TO_LAYER(0) "type 2A+1\npress Enter",
      R"j({"layer":0,"numberSystem":0,"problem":"2A+1=","solution":"3"})j"},
     {"BinDigitGuardOnlyInProgrammer",
-     BIN "click LBtnNextLayer\nclick L3BtnNextLayer\nclick L4BtnNextLayer\nclick LBtnNextLayer\ntype 29",
+     BIN TO_LAYER(0) "type 29",
      R"j({"layer":0,"numberSystem":3,"expr":"29"})j"},
 };
 
@@ -152,7 +152,7 @@ const Scenario kNumberSystems[] = {
     {"KeyboardF5ConvertsOnce", PROG "type 12+5\npress F5",
      R"j({"numberSystem":0,"problem":"11","undo":[[2,2]],"history":"History:\n12+5[DEC]= 11[HEX])j" SEP R"j(11"})j"},
     {"KeyboardF8ToBin", PROG "type 5\npress F8", R"j({"numberSystem":3,"problem":"101","solution":"101"})j"},
-    {"SelectionSurvivesLayerSwitch", BIN "click LBtnNextLayer\nclick L3BtnNextLayer\nclick L4BtnNextLayer\nclick LBtnNextLayer\nclick LBtnNextLayer\nclick LBtn2",
+    {"SelectionSurvivesLayerSwitch", BIN TO_LAYER(0) TO_LAYER(1) "click LBtn2",
      R"j({"layer":1,"numberSystem":3,"problem":"Problem\n"})j"},
 };
 // clang-format on

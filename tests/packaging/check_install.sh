@@ -26,8 +26,9 @@ expected=(
     share/doc/zentorix-calculator/copyright
     share/doc/zentorix-calculator/changelog.gz
 )
-for page in first second third fourth fifth; do
-    expected+=("share/zentorix-calculator/help/${page}LayerHelp.rtf")
+# Every help page of the source tree (each layer's page is one of them).
+for page in "$(dirname "$0")"/../../help/*.rtf; do
+    expected+=("share/zentorix-calculator/help/$(basename "$page")")
 done
 for size in 16 32 48 64 128 256; do
     expected+=("share/icons/hicolor/${size}x${size}/apps/$id.png")

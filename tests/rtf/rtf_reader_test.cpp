@@ -3,12 +3,15 @@
 #include "ui/toolkit/rtf/rtf_reader.h"
 
 #include <QBrush>
+#include <QDir>
 #include <QFile>
 #include <QTextBlock>
 #include <QTextCharFormat>
 #include <QTextDocument>
 #include <QTextFragment>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace zc {
 namespace {
@@ -209,14 +212,14 @@ TEST(RtfReader, WordProcessorSpacingAfterParagraph) {
     EXPECT_NEAR(doc.begin().blockFormat().bottomMargin(), 200 / 15.0, 1e-9);
 }
 
-class HelpPage : public ::testing::TestWithParam<const char*> {};
+class HelpPage : public ::testing::TestWithParam<std::string> {};
 
 QString helpDir() {
     return QStringLiteral(ZC_TEST_FIXTURES "/../../help/");
 }
 
 TEST_P(HelpPage, ReadsAsRichText) {
-    const QString path = helpDir() + GetParam();
+    const QString path = helpDir() + QString::fromStdString(GetParam());
     QTextDocument doc;
     ASSERT_TRUE(loadRtfFile(path, &doc)) << path.toStdString();
     const QString text = doc.toPlainText();
@@ -231,7 +234,7 @@ TEST_P(HelpPage, ReadsAsRichText) {
 }
 
 TEST_P(HelpPage, IsPlainAsciiRtf) {
-    QFile file(helpDir() + GetParam());
+    QFile file(helpDir() + QString::fromStdString(GetParam()));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray data = file.readAll();
     ASSERT_TRUE(data.startsWith("{\\rtf1\\ansi"));
@@ -239,14 +242,18 @@ TEST_P(HelpPage, IsPlainAsciiRtf) {
         ASSERT_LT(static_cast<unsigned char>(data[i]), 0x80) << "byte " << i;
 }
 
-INSTANTIATE_TEST_SUITE_P(Pages, HelpPage,
-                         ::testing::Values("firstLayerHelp.rtf", "secondLayerHelp.rtf",
-                                           "thirdLayerHelp.rtf", "fourthLayerHelp.rtf",
-                                           "fifthLayerHelp.rtf"),
-                         [](const auto& info) {
-                             std::string name = info.param;
-                             return name.substr(0, name.find('.'));
-                         });
+// Every page in the help folder; the window's tests check that each layer has its page there.
+std::vector<std::string> helpPages() {
+    std::vector<std::string> pages;
+    for (const QString& name : QDir(helpDir()).entryList({QStringLiteral("*.rtf")}, QDir::Files))
+        pages.push_back(name.toStdString());
+    return pages;
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, HelpPage, ::testing::ValuesIn(helpPages()), [](const auto& info) {
+    const std::string& name = info.param;
+    return name.substr(0, name.find('.'));
+});
 
 } // namespace
 } // namespace zc

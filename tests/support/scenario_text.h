@@ -20,6 +20,11 @@ inline void PrintTo(const Scenario& s, std::ostream* os) {
     *os << s.name;
 }
 
+/// The script that moves on from the scientific layer to layer n.
+inline std::string toLayer(int n) {
+    return "layer " + std::to_string(n) + "\n";
+}
+
 /// Names a parameterised case after its row's name, for any table whose rows have one.
 inline constexpr auto scenarioName = [](const auto& info) { return std::string(info.param.name); };
 
@@ -28,13 +33,12 @@ inline constexpr auto scenarioName = [](const auto& info) { return std::string(i
 // The history separator as it stands inside a JSON string of an expectation.
 #define SEP "\\n_______________________________\\n"
 
-// Scripts that move from the scientific layer to layer 1, 2, 3 or 4.
-#define TO_LAYER1 "click LBtnNextLayer\n"
-#define TO_LAYER2 TO_LAYER1 "click LBtnNextLayer\n"
-#define TO_LAYER3 TO_LAYER2 "click L3BtnNextLayer\n"
-#define TO_LAYER4 TO_LAYER3 "click L4BtnNextLayer\n"
+// A script that moves on with the next-layer keys to layer n (0: scientific, 1: programmer ...).
+#define TO_LAYER(n) "layer " #n "\n"
+#define TO_LAYER1 TO_LAYER(1)
+#define TO_LAYER2 TO_LAYER(2)
+#define TO_LAYER3 TO_LAYER(3)
+#define TO_LAYER4 TO_LAYER(4)
 
 // From the conversion layer once round the cycle back to it.
-#define ROUND                                                                                      \
-    "click L3BtnNextLayer\nclick L4BtnNextLayer\n"                                                 \
-    "click LBtnNextLayer\nclick LBtnNextLayer\nclick LBtnNextLayer\n"
+#define ROUND TO_LAYER(3) TO_LAYER(2)

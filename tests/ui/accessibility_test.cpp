@@ -18,14 +18,6 @@
 namespace zc::test {
 namespace {
 
-const char* const kToLayer[] = {
-    "",
-    "click LBtnNextLayer",
-    "click LBtnNextLayer\nclick LBtnNextLayer",
-    "click LBtnNextLayer\nclick LBtnNextLayer\nclick L3BtnNextLayer",
-    "click LBtnNextLayer\nclick LBtnNextLayer\nclick L3BtnNextLayer\nclick L4BtnNextLayer",
-};
-
 QAccessibleInterface* iface(QObject* o) {
     return QAccessible::queryAccessibleInterface(o);
 }
@@ -64,7 +56,7 @@ class AccessibilityTree : public ::testing::TestWithParam<int> {};
 TEST_P(AccessibilityTree, EveryShowingControlSpeaks) {
     const int layer = GetParam();
     Window w;
-    w.run(kToLayer[layer]);
+    w.run(toLayer(layer));
     ASSERT_EQ(w.form->state().currentLayer, static_cast<Layer>(layer));
     const auto nodes = showingNodes(*w.form);
 
@@ -180,7 +172,7 @@ TEST_P(AccessibilityTree, EveryShowingControlSpeaks) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryLayer, AccessibilityTree, ::testing::Range(0, 5));
+INSTANTIATE_TEST_SUITE_P(EveryLayer, AccessibilityTree, ::testing::Range(0, kLayerCount));
 
 TEST(AccessibilityTree, KeysReadWellAndTipsComeFromTheSameTable) {
     Window w;
@@ -250,13 +242,13 @@ TEST_P(AccessiblePress, EntersWhatAClickEnters) {
     QJsonObject want;
     {
         Window clicked;
-        clicked.run(kToLayer[c.layer]);
+        clicked.run(toLayer(c.layer));
         clicked.run(c.before);
         clicked.run(click.toUtf8().constData());
         want = clicked.state();
     }
     Window pressed;
-    pressed.run(kToLayer[c.layer]);
+    pressed.run(toLayer(c.layer));
     pressed.run(c.before);
     pressAccessibly(*pressed.form, QLatin1String(c.control), c.index);
     const QJsonObject got = pressed.state();
@@ -345,7 +337,7 @@ TEST(AccessibleState, RadioItemsFollowTheSelection) {
 TEST(AccessibleState, CoveredHelpKeyIsNotShowing) {
     Window w;
     QAccessibleInterface* help = iface(w.form->LBtnHelp);
-    w.run(kToLayer[2]);
+    w.run(toLayer(2));
     EXPECT_TRUE(help->state().invisible);
     EXPECT_FALSE(iface(w.form->L3BtnHelp)->state().invisible);
     w.run("click L3BtnNextLayer\nclick L4BtnNextLayer");

@@ -46,7 +46,7 @@ const Scenario kGroups[] = {
     {"BackToUniversal", TO_CONSTANTS "click L4LabelPhysChem\nclick L4LabelUniversal",
      R"j({"highlighted":["L4LabelUniversal"],"L4List":{"items":)j" GROUP0 R"j(,"selected":0}})j"},
     {"ReentryStartsAtUniversal",
-     TO_CONSTANTS "click L4LabelPhysChem\nclick L4List 3\nclick L4BtnNextLayer\nclick LBtnNextLayer\nclick LBtnNextLayer\nclick LBtnNextLayer\nclick L3BtnNextLayer",
+     TO_CONSTANTS "click L4LabelPhysChem\nclick L4List 3\n" TO_LAYER(0) TO_LAYER(3),
      R"j({"highlighted":["L4LabelUniversal"],"L4List":{"items":)j" GROUP0 R"j(,"selected":0}})j"},
 };
 
@@ -62,8 +62,7 @@ INSTANTIATE_TEST_SUITE_P(Insert, Constants, ::testing::ValuesIn(kInsert), scenar
 class ConstantsWindow : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (int i = 0; i < 3; ++i)
-            w.form->LBtnNextLayerClick();
+        w.run(TO_CONSTANTS);
         ASSERT_EQ(w.form->state().currentLayer, Layer::Constants);
     }
     Window w;

@@ -2,24 +2,33 @@
 // The conversion layer on the real window: category labels, the unit lists and
 // what "=" adds to the panes when it converts a problem.
 
+#include "../support/unit_rows.h"
 #include "scenario.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <string>
 
 namespace zc::test {
 namespace {
 
 #define CONV TO_LAYER2
-#define DIST_UNITS                                                                                 \
-    R"j(["millimetre(mm)","centimetre(cm)","metre(m)","kilometre(km)","inch(in)","foot(ft)",)j"    \
-    R"j("yard(yd)","rod","fathom","chain","furlong","mile","mile(UK)","naut mile","AU",)j"         \
-    R"j("light year(l.y.)","parsec(pc)"])j"
-#define DIST_LISTS                                                                                 \
-    R"j("LListFrom":{"items":)j" DIST_UNITS R"j(,"selected":0},"LListTo":{"items":)j" DIST_UNITS   \
-    R"j(,"selected":0})j"
 #define UNIVERSAL_CONSTANTS                                                                        \
     R"j(["speed of light in vacuum(m/s)","Planck const(Js)","Planck const(Js) reduced",)j"         \
     R"j("Planck length(m)","Planck mass(kg)","Planck temp(K)","Planck time(s)",)j"                 \
     R"j("Newtonian constant of gravitation\n(m^3*kg^(-1)*s^(-2))"])j"
-#define TEMP_UNITS R"j(["Kelvin(K)","Celcius(°C)","Reaumur(°R)","Fahrenheit(°F)","Rankine(°R)"])j"
+
+// Both unit lists as the state shows them with a category chosen: every unit of the
+// catalogue's category in its order (the core's tests check the texts), the first selected.
+std::string unitLists(const char* caption) {
+    QJsonArray items;
+    for (const std::string& text : unitListTexts(caption))
+        items.append(QString::fromStdString(text));
+    const std::string list = R"j({"items":)j" +
+                             QJsonDocument(items).toJson(QJsonDocument::Compact).toStdString() +
+                             R"j(,"selected":0})j";
+    return R"j("LListFrom":)j" + list + R"j(,"LListTo":)j" + list;
+}
 
 class Conversion : public ::testing::TestWithParam<Scenario> {};
 
@@ -30,15 +39,15 @@ TEST_P(Conversion, CategoriesUnitsAndEquals) {
 // clang-format off
 const Scenario kCategories[] = {
     {"EnteringShowsDistance", CONV,
-     R"j({"highlighted":["LLabelDist"],"lists":{"L4List":{"items":[],"selected":-1},)j" DIST_LISTS R"j(}})j"},
+     kept(R"j({"highlighted":["LLabelDist"],"lists":{"L4List":{"items":[],"selected":-1},)j" + unitLists("dist") + "}}")},
     {"CategoryClickFillsBothLists", CONV "type 12\nclick LLabelTemp",
-     R"j({"highlighted":["LLabelTemp"],
-         "lists":{"L4List":{"items":[],"selected":-1},"LListFrom":{"items":)j" TEMP_UNITS R"j(,"selected":0},"LListTo":{"items":)j" TEMP_UNITS R"j(,"selected":0}}})j"},
-    {"SameCategoryAgainResetsSelections", CONV "click LListFrom 2\nclick LListTo 3\nclick LLabelDist",
-     R"j({"highlighted":["LLabelDist"],"lists":{"L4List":{"items":[],"selected":-1},)j" DIST_LISTS R"j(}})j"},
+     kept(R"j({"highlighted":["LLabelTemp"],"lists":{"L4List":{"items":[],"selected":-1},)j" + unitLists("temp") + "}}")},
+    {"SameCategoryAgainResetsSelections",
+     kept(CONV + clickUnit("LListFrom", "dist", "metre(m)") + clickUnit("LListTo", "dist", "kilometre(km)") + "click LLabelDist"),
+     kept(R"j({"highlighted":["LLabelDist"],"lists":{"L4List":{"items":[],"selected":-1},)j" + unitLists("dist") + "}}")},
     // The constants layer on the way filled its own list with its first group.
     {"ComingBackShowsDistance", CONV "click LLabelMass\n" ROUND,
-     R"j({"highlighted":["LLabelDist"],"lists":{"L4List":{"items":)j" UNIVERSAL_CONSTANTS R"j(,"selected":0},)j" DIST_LISTS R"j(}})j"},
+     kept(R"j({"highlighted":["LLabelDist"],"lists":{"L4List":{"items":)j" UNIVERSAL_CONSTANTS R"j(,"selected":0},)j" + unitLists("dist") + "}}")},
 };
 // clang-format on
 

@@ -161,13 +161,13 @@ INSTANTIATE_TEST_SUITE_P(Keyboard, FocusedControl, ::testing::ValuesIn(kFocusCas
 
 // With the window itself focused, Tab, Space and the arrows enter nothing and change nothing.
 TEST(FocusKeys, LeaveTheProblemAloneWhenNothingTakesThem) {
-    for (const char* toLayer : {"", TO_LAYER1, TO_LAYER2, TO_LAYER3, TO_LAYER4}) {
+    for (int layer = 0; layer < kLayerCount; ++layer) {
         Window w;
-        w.run(toLayer);
+        w.run(toLayer(layer));
         w.run("type 12");
         const QJsonObject before = w.state();
         w.run("press Space\npress Up\npress Down\npress Left\npress Right\npress Shift+Space");
-        EXPECT_EQ(w.state(), before) << toLayer;
+        EXPECT_EQ(w.state(), before) << "layer " << layer;
         w.run("press Tab\npress Shift+Tab");
         const QJsonObject after = w.state();
         for (const char* field : {"problem", "expr", "undo", "history", "solution", "angleMode",

@@ -9,6 +9,7 @@
 #include "ui/toolkit/radio_group.h"
 #include "ui/toolkit/rich_pane.h"
 
+#include <QAbstractButton>
 #include <numeric>
 #include <random>
 
@@ -17,9 +18,17 @@ namespace {
 
 using Action = void (*)(TCalcForm&, std::mt19937&);
 
-template <void (TCalcForm::*H)()> void call(TCalcForm& f, std::mt19937&) {
-    (f.*H)();
+// A click on the named key, shown or not.
+void clickKey(TCalcForm& f, const char* name) {
+    static_cast<QAbstractButton*>(f.control(QString::fromLatin1(name)))->click();
 }
+
+#define KEY(name) +[](TCalcForm& f, std::mt19937&) { clickKey(f, name); }
+// The quantity keys exist only on the financial layer's panel.
+#define FINANCIAL(name)                                                                            \
+    +[](TCalcForm& f, std::mt19937&) {                                                             \
+        if (f.state().currentLayer == Layer::Financial) clickKey(f, name);                         \
+    }
 
 void changeNumberSystem(TCalcForm& f, std::mt19937& rng) {
     const int ns = static_cast<int>(rng() % 4);
@@ -44,34 +53,29 @@ void pickUnits(TCalcForm& f, std::mt19937& rng) {
     f.LListTo->setCurrentRow(static_cast<int>(rng() % static_cast<unsigned>(f.LListTo->count())));
 }
 
-/// The quantity keys exist only on the financial layer's panel.
-template <void (TCalcForm::*H)()> void financial(TCalcForm& f, std::mt19937&) {
-    if (f.state().currentLayer == Layer::Financial) (f.*H)();
-}
-
 void clearHistory(TCalcForm& f, std::mt19937&) {
     f.LHistoryREditMouseDown(Qt::LeftButton, true);
 }
 
 // clang-format off
 const Action kActions[] = {
-    call<&TCalcForm::LBtn0Click>, call<&TCalcForm::LBtn1Click>, call<&TCalcForm::LBtn2Click>,
-    call<&TCalcForm::LBtn3Click>, call<&TCalcForm::LBtn5Click>, call<&TCalcForm::LBtn8Click>,
-    call<&TCalcForm::LBtn9Click>, call<&TCalcForm::LBtnDotClick>, call<&TCalcForm::LBtn10toXClick>,
-    call<&TCalcForm::LBtnAnsClick>, call<&TCalcForm::L1BtnPlusMinusClick>, call<&TCalcForm::L1BtnPlusMinusClick>,
-    call<&TCalcForm::LBtnPlusClick>, call<&TCalcForm::LBtnMinusClick>, call<&TCalcForm::LBtnMulClick>,
-    call<&TCalcForm::LBtnDivClick>, call<&TCalcForm::L1BtnXtoYClick>, call<&TCalcForm::L1BtnInverseClick>,
-    call<&TCalcForm::L1BtnSqrClick>, call<&TCalcForm::L1BtnSqrtClick>, call<&TCalcForm::L1BtnPercentClick>,
-    call<&TCalcForm::L1BtnLogClick>, call<&TCalcForm::L1BtnSinClick>, call<&TCalcForm::L1BtnAcosClick>,
-    call<&TCalcForm::L1BtnBrStartClick>, call<&TCalcForm::L1BtnBrEndClick>, call<&TCalcForm::L1BtnDownClick>,
-    call<&TCalcForm::L1BtnHypClick>, call<&TCalcForm::LBtnDelClick>, call<&TCalcForm::LBtnDelClick>,
-    call<&TCalcForm::LBtnAcClick>, call<&TCalcForm::LBtnEqualClick>, call<&TCalcForm::LBtnEqualClick>,
-    call<&TCalcForm::L1BtnToGmsClick>, call<&TCalcForm::L1BtnFromGmsClick>, call<&TCalcForm::L2BtnHexAClick>,
-    call<&TCalcForm::L2BtnHexFClick>, call<&TCalcForm::L2BtnAndClick>, call<&TCalcForm::L2BtnModClick>,
-    call<&TCalcForm::L2BtnNotClick>, call<&TCalcForm::L2BtnLshClick>, call<&TCalcForm::L2BtnXorClick>,
-    call<&TCalcForm::LBtnNextLayerClick>, call<&TCalcForm::L4BtnHelpClick>, financial<&TCalcForm::L5BtnPVClick>,
-    financial<&TCalcForm::L5BtnNClick>, financial<&TCalcForm::L5BtnI_YRClick>, financial<&TCalcForm::L5BtnFVClick>,
-    call<&TCalcForm::LLabelTempClick>, changeNumberSystem, changeAngle, pickConstant, pickUnits, clearHistory,
+    KEY("LBtn0"), KEY("LBtn1"), KEY("LBtn2"),
+    KEY("LBtn3"), KEY("LBtn5"), KEY("LBtn8"),
+    KEY("LBtn9"), KEY("LBtnDot"), KEY("LBtn10toX"),
+    KEY("LBtnAns"), KEY("L1BtnPlusMinus"), KEY("L1BtnPlusMinus"),
+    KEY("LBtnPlus"), KEY("LBtnMinus"), KEY("LBtnMul"),
+    KEY("LBtnDiv"), KEY("L1BtnXtoY"), KEY("L1BtnInverse"),
+    KEY("L1BtnSqr"), KEY("L1BtnSqrt"), KEY("L1BtnPercent"),
+    KEY("L1BtnLog"), KEY("L1BtnSin"), KEY("L1BtnAcos"),
+    KEY("L1BtnBrStart"), KEY("L1BtnBrEnd"), KEY("L1BtnDown"),
+    KEY("L1BtnHyp"), KEY("LBtnDel"), KEY("LBtnDel"),
+    KEY("LBtnAc"), KEY("LBtnEqual"), KEY("LBtnEqual"),
+    KEY("L1BtnToGms"), KEY("L1BtnFromGms"), KEY("L2BtnHexA"),
+    KEY("L2BtnHexF"), KEY("L2BtnAnd"), KEY("L2BtnMod"),
+    KEY("L2BtnNot"), KEY("L2BtnLsh"), KEY("L2BtnXor"),
+    KEY("LBtnNextLayer"), KEY("LBtnHelp"), FINANCIAL("L5BtnPV"),
+    FINANCIAL("L5BtnN"), FINANCIAL("L5BtnI_YR"), FINANCIAL("L5BtnFV"),
+    +[](TCalcForm& f, std::mt19937&) { f.selectCategory(5); }, changeNumberSystem, changeAngle, pickConstant, pickUnits, clearHistory,
 };
 // clang-format on
 

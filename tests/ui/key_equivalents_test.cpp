@@ -39,7 +39,6 @@ class KeyEquivalents : public ::testing::TestWithParam<int> {};
 
 TEST_P(KeyEquivalents, EveryKeyTheDescriptionNamesDoesWhatAClickDoes) {
     const int layer = GetParam();
-    static const char* const kToLayer[] = {"", TO_LAYER1, TO_LAYER2, TO_LAYER3, TO_LAYER4};
     // A problem under way for every key to act on; HEX so that the letter keys enter digits.
     const QString start =
         layer == 1 ? QStringLiteral("press F5\ntype 12+3") : QStringLiteral("type 12+3");
@@ -47,8 +46,8 @@ TEST_P(KeyEquivalents, EveryKeyTheDescriptionNamesDoesWhatAClickDoes) {
     // leaves behind (the DMS state, the last answer) is the same on both sides.
     Window clicking;
     Window pressing;
-    clicking.run(kToLayer[layer]);
-    pressing.run(kToLayer[layer]);
+    clicking.run(toLayer(layer));
+    pressing.run(toLayer(layer));
     const auto step = [&](Window& w, const QString& action) {
         w.run("click LBtnAc\nclick LBtnAc");
         w.run(start.toUtf8().constData());
@@ -86,7 +85,7 @@ TEST_P(KeyEquivalents, EveryKeyTheDescriptionNamesDoesWhatAClickDoes) {
     EXPECT_GT(checked, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryLayer, KeyEquivalents, ::testing::Range(0, 5));
+INSTANTIATE_TEST_SUITE_P(EveryLayer, KeyEquivalents, ::testing::Range(0, kLayerCount));
 
 } // namespace
 } // namespace zc::test

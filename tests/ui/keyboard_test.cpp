@@ -106,9 +106,8 @@ bool printedQuit(const QStringList& out) {
 class KeyboardEsc : public ::testing::TestWithParam<int> {};
 
 TEST_P(KeyboardEsc, ClearsTheProblemThenQuits) {
-    static const char* const kToLayer[] = {"", TO_LAYER1, TO_LAYER2, TO_LAYER3, TO_LAYER4};
     Window w;
-    w.run(kToLayer[GetParam()]);
+    w.run(toLayer(GetParam()));
     ASSERT_EQ(w.form->state().currentLayer, static_cast<Layer>(GetParam()));
     w.run("type 7+1");
     EXPECT_FALSE(printedQuit(w.run("press Esc")));
@@ -120,7 +119,7 @@ TEST_P(KeyboardEsc, ClearsTheProblemThenQuits) {
     EXPECT_EQ(w.runner->exitCode(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryLayer, KeyboardEsc, ::testing::Range(0, 5));
+INSTANTIATE_TEST_SUITE_P(EveryLayer, KeyboardEsc, ::testing::Range(0, kLayerCount));
 
 TEST(KeyboardEscape, AtStartQuits) {
     Window w;

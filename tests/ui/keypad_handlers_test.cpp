@@ -4,6 +4,7 @@
 
 #include "../core/recording_panes.h"
 #include "scenario.h"
+#include "ui/shell/keypad.h"
 
 #include <string>
 
@@ -29,12 +30,11 @@ class KeypadHandlers : public ::testing::TestWithParam<int> {};
 
 TEST_P(KeypadHandlers, EveryClickPressesTheRowsKey) {
     const int layer = GetParam();
-    static const char* const kToLayer[] = {"", TO_LAYER1, TO_LAYER2, TO_LAYER3, TO_LAYER4};
     Window window;
     RecordingPanes panes;
     Calculator calc(panes);
     calc.start();
-    window.run(kToLayer[layer]);
+    window.run(toLayer(layer));
     for (int i = 0; i < layer; ++i)
         calc.nextLayer();
     // HEX in the programmer layer, so that the hexadecimal digits enter something.
@@ -44,7 +44,7 @@ TEST_P(KeypadHandlers, EveryClickPressesTheRowsKey) {
     }
     int checked = 0;
     for (const KeypadKey& row : kKeypad) {
-        if (row.key == CalcKey::None || (row.layers & layerBit(Layer(layer))) == 0) continue;
+        if (row.key == CalcKey::None || (keyLayers(row) & layerBit(Layer(layer))) == 0) continue;
         SCOPED_TRACE(row.name);
         // The same problem under way on both sides.
         window.run(

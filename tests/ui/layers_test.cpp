@@ -2,6 +2,7 @@
 // The next-layer keys: the cycle of five layers, what each shows and what survives a switch.
 
 #include "scenario.h"
+#include "ui/shell/layer_table.h"
 #include "ui/toolkit/image_key.h"
 #include "ui/toolkit/key_glyph.h"
 #include "ui/toolkit/rich_pane.h"
@@ -10,6 +11,8 @@
 #include <QFile>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <set>
 #include <string>
@@ -38,14 +41,13 @@ struct LayerView {
 };
 
 // clang-format off
-const LayerView kCycle[] = {
+const LayerView kViews[] = {
     {0, "LBtnNextLayer", "LBtnHelp", {"L1SubPanel", "L1AnglesGroup", "LBtnNextLayer", "LBtnHelp"}},
     {1, "LBtnNextLayer", "LBtnHelp", {"L2SubPanel", "L2NumberSysGroup", "LBtnNextLayer", "LBtnHelp"}},
     // The sub-panels of layers 2 and 3 lie over the main help key, which stays where it is.
     {2, "L3BtnNextLayer", "L3BtnHelp", {"L3SubPanel", "L3BtnHelp", "L3BtnNextLayer", "LBtnHelp"}},
     {3, "L4BtnNextLayer", "L4BtnHelp", {"L4SubPanel", "L4BtnHelp", "L4BtnNextLayer", "LBtnHelp"}},
     {4, "LBtnNextLayer", "LBtnHelp", {"L5SubPanel", "LBtnNextLayer", "LBtnHelp"}},
-    {0, "LBtnNextLayer", "LBtnHelp", {"L1SubPanel", "L1AnglesGroup", "LBtnNextLayer", "LBtnHelp"}},
 };
 // clang-format on
 
@@ -63,25 +65,31 @@ QWidget* topmostAt(const TCalcForm& form, const char* name) {
     return form.childAt(w->mapTo(&form, w->rect().center()));
 }
 
-TEST(Layers, FivePressesCycleThroughEveryLayer) {
+// The next-layer key in use moves on to the following layer, and after the last to the first;
+// each of the five layers shows its own band, group and keys.
+TEST(Layers, NextLayerKeysCycleThroughEveryLayer) {
     Window w;
-    for (std::size_t step = 0; step < std::size(kCycle); ++step) {
-        const LayerView& view = kCycle[step];
+    for (int step = 0; step <= kLayerCount; ++step) {
+        const int layer = step % kLayerCount;
         SCOPED_TRACE("after " + std::to_string(step) + " presses");
         if (step > 0) {
-            const QStringList out =
-                w.run((std::string("click ") + kCycle[step - 1].nextKey).c_str());
+            const char* next = layerRow(static_cast<Layer>(step - 1)).nextLayerKey;
+            const QStringList out = w.run(std::string("click ") + next);
             EXPECT_TRUE(out.isEmpty()) << out.join(QLatin1Char(' ')).toStdString();
         }
         const QJsonObject state = w.state();
-        EXPECT_EQ(state.value(QLatin1String("layer")).toInt(), view.layer);
-        EXPECT_EQ(visibleBand(state), view.band);
+        EXPECT_EQ(state.value(QLatin1String("layer")).toInt(), layer);
+        const auto view = std::find_if(std::begin(kViews), std::end(kViews),
+                                       [&](const LayerView& v) { return v.layer == layer; });
+        if (view == std::end(kViews)) continue;
+        EXPECT_STREQ(layerRow(static_cast<Layer>(layer)).nextLayerKey, view->nextKey);
+        EXPECT_EQ(visibleBand(state), view->band);
         const QJsonArray visible = state.value(QLatin1String("visible")).toArray();
         for (const char* name : kCommonControls)
             EXPECT_TRUE(visible.contains(QLatin1String(name))) << name;
         EXPECT_EQ(topmostAt(*w.form, "LBtnNextLayer"),
-                  w.form->control(QLatin1String(view.nextKey)));
-        EXPECT_EQ(topmostAt(*w.form, "LBtnHelp"), w.form->control(QLatin1String(view.helpKey)));
+                  w.form->control(QLatin1String(view->nextKey)));
+        EXPECT_EQ(topmostAt(*w.form, "LBtnHelp"), w.form->control(QLatin1String(view->helpKey)));
     }
 }
 
@@ -116,7 +124,7 @@ const Scenario kSwitches[] = {
     {"ConstantsEnterUniversal", TO_LAYER3,
      R"j({"highlighted":["L4LabelUniversal"]})j"},
     {"ConstantsAgainAfterOtherGroup",
-     TO_LAYER3 "click L4LabelPhysChem\nclick L4BtnNextLayer\nclick LBtnNextLayer\n" TO_LAYER3,
+     TO_LAYER3 "click L4LabelPhysChem\n" TO_LAYER(0) TO_LAYER3,
      R"j({"highlighted":["L4LabelUniversal"]})j"},
 };
 // clang-format on
@@ -129,8 +137,7 @@ TEST(Layers, ConversionAgainRefillsDistanceUnits) {
     const QJsonValue distance = w.state().value(QLatin1String("lists"));
     w.run("click LLabelMass");
     ASSERT_NE(w.state().value(QLatin1String("lists")), distance);
-    w.run("click L3BtnNextLayer\nclick L4BtnNextLayer\nclick LBtnNextLayer\nclick LBtnNextLayer\n"
-          "click LBtnNextLayer");
+    w.run(ROUND);
     const QJsonObject state = w.state();
     const QJsonObject lists = state.value(QLatin1String("lists")).toObject();
     const QJsonObject first = distance.toObject();
@@ -146,11 +153,9 @@ class LayersHelp : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(m_dir.isValid());
-        static const char* const kFiles[] = {"firstLayerHelp.rtf", "secondLayerHelp.rtf",
-                                             "thirdLayerHelp.rtf", "fourthLayerHelp.rtf",
-                                             "fifthLayerHelp.rtf"};
-        for (int layer = 0; layer < 5; ++layer) {
-            QFile f(QDir(m_dir.path()).filePath(QLatin1String(kFiles[layer])));
+        for (int layer = 0; layer < kLayerCount; ++layer) {
+            const char* file = layerRow(static_cast<Layer>(layer)).helpFile;
+            QFile f(QDir(m_dir.path()).filePath(QLatin1String(file)));
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
             QByteArray rtf = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 ";
             for (int line = 0; line < 60; ++line)
@@ -186,19 +191,31 @@ TEST_F(LayersHelp, ShownPageFollowsTheLayerFromTheTop) {
     ASSERT_TRUE(w.form->state().helpVisible);
     EXPECT_EQ(firstLine(w.state()), "Page 0 line 0");
     QScrollBar* bar = w.form->LHelpREdit->verticalScrollBar();
-    for (int layer = 1; layer <= 5; ++layer) {
-        SCOPED_TRACE("layer " + std::to_string(layer % 5));
+    for (int step = 1; step <= kLayerCount; ++step) {
+        const int layer = step % kLayerCount;
+        SCOPED_TRACE("layer " + std::to_string(layer));
         bar->setValue(bar->maximum());
         ASSERT_GT(bar->value(), 0);
-        w.run(layer == 3   ? "click L3BtnNextLayer"
-              : layer == 4 ? "click L4BtnNextLayer"
-                           : "click LBtnNextLayer");
+        w.run(toLayer(layer));
         const QJsonObject state = w.state();
-        EXPECT_EQ(firstLine(state), "Page " + std::to_string(layer % 5) + " line 0");
+        EXPECT_EQ(firstLine(state), "Page " + std::to_string(layer) + " line 0");
         EXPECT_TRUE(state.value(QLatin1String("helpVisible")).toBool());
         EXPECT_TRUE(w.form->LHelpREdit->isVisible());
         EXPECT_EQ(bar->value(), 0);
     }
+}
+
+// Each layer's page is one of the help folder's, and the folder holds no page no layer shows.
+TEST(LayerTable, EveryLayerHasItsPageInTheHelpFolder) {
+    std::set<std::string> pages;
+    for (const QString& name : QDir(QStringLiteral(ZC_TEST_FIXTURES "/../../help"))
+                                   .entryList({QStringLiteral("*.rtf")}, QDir::Files))
+        pages.insert(name.toStdString());
+    std::set<std::string> shown;
+    for (int layer = 0; layer < kLayerCount; ++layer)
+        shown.insert(layerRow(static_cast<Layer>(layer)).helpFile);
+    EXPECT_EQ(shown.size(), static_cast<std::size_t>(kLayerCount)) << "a page shared by two layers";
+    EXPECT_EQ(shown, pages);
 }
 
 TEST_F(LayersHelp, HiddenPageIsReloadedToo) {
@@ -229,7 +246,7 @@ TEST_F(LayersHelp, GlyphFollowsTheStateAcrossLayers) {
     EXPECT_EQ(glyphs(), open);
     w.run("click L4BtnNextLayer");
     expectState(w.state(), R"j({"layer":4,"helpVisible":true,"helpGlyph":4})j");
-    w.run("click LBtnHelp\nclick LBtnNextLayer\nclick LBtnNextLayer\nclick LBtnNextLayer");
+    w.run("click LBtnHelp\n" TO_LAYER(2));
     expectState(w.state(), R"j({"layer":2,"helpVisible":false,"helpGlyph":3})j");
     EXPECT_EQ(glyphs(), closed);
 }

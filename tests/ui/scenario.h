@@ -35,6 +35,8 @@ public:
         return out;
     }
 
+    QStringList run(const std::string& script) { return run(script.c_str()); }
+
     QJsonObject state() const { return runner->dump(); }
 
     std::unique_ptr<TCalcForm> form;

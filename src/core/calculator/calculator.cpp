@@ -43,27 +43,28 @@ std::u16string shownNumber(const std::string& text) {
 /// The category the conversion layer opens with: distances.
 constexpr int kFirstUnitCategory = 3;
 
-/// What the problem and solution panes show when there is no problem.
-constexpr std::u16string_view kProblemPlaceholder = u"Problem\n";
-constexpr std::u16string_view kSolutionPlaceholder = u"Solution\n";
-
 } // namespace
 
-Calculator::Calculator(PaneSink& panes) : m_panes(panes) {}
+Calculator::Calculator(PaneSink& panes, const MessageSource& messages)
+    : m_panes(panes), m_messages(messages) {}
 
 void Calculator::start() {
-    appendTo(Pane::History, u"History:\n", 0);
-    setProblemText(kProblemPlaceholder);
-    setSolution(kSolutionPlaceholder);
+    appendTo(Pane::History, text(Message::HistoryTitle), 0);
+    setProblemText(text(Message::ProblemPlaceholder));
+    setSolution(text(Message::SolutionPlaceholder));
 }
 
 bool Calculator::problemIsEmpty() const {
-    return problem.text() == kProblemPlaceholder;
+    return problem.text() == text(Message::ProblemPlaceholder);
+}
+
+bool Calculator::solutionIsEmpty() const {
+    return solutionText == text(Message::SolutionPlaceholder);
 }
 
 void Calculator::clearHistory() {
     m_panes.clear(Pane::History);
-    appendTo(Pane::History, u"History:\n", static_cast<int>(textRaise));
+    appendTo(Pane::History, text(Message::HistoryTitle), static_cast<int>(textRaise));
     if (solved) return;
     for (const RaisedRun& run : problem.runs())
         appendTo(Pane::History, run.text, run.raise);
@@ -198,7 +199,7 @@ void Calculator::reportFailure(std::u16string_view message, std::u16string_view 
 }
 
 void Calculator::reportSyntaxError() {
-    reportFailure(u"Syntax Error", u"\n", 0);
+    reportFailure(text(Message::SyntaxError), u"\n", 0);
 }
 
 // --- number entry --------------------------------------------------------
@@ -356,8 +357,8 @@ void Calculator::allClear() {
         deleteLast(Pane::History, d);
         deleteLast(Pane::Problem, d);
     }
-    setProblemText(kProblemPlaceholder);
-    setSolution(kSolutionPlaceholder);
+    setProblemText(text(Message::ProblemPlaceholder));
+    setSolution(text(Message::SolutionPlaceholder));
     solved = true;
     ansText.clear();
     exprLen = 0;
@@ -451,7 +452,7 @@ void Calculator::toDms() {
         value = evaluateCode(code, angleMode);
         parts = splitDms(angleInDegrees(value, angleMode));
     } catch (...) {
-        reportFailure(u"Syntax Error", u"=\n", raise);
+        reportFailure(text(Message::SyntaxError), u"=\n", raise);
         return;
     }
     dmsValue = value;
@@ -633,12 +634,17 @@ void Calculator::tvmReset() {
     exprLen = 0;
 }
 
+static_assert(static_cast<int>(Message::LabelPerYear) -
+                      static_cast<int>(Message::LabelPresentValue) ==
+                  static_cast<int>(TvmQuantity::PerYear),
+              "one label per financial quantity, in the order of TvmQuantity");
+
 void Calculator::tvmKey(TvmQuantity quantity) {
-    static constexpr const char16_t* kLabels[] = {u"[pv] ", u"[fv] ",   u"[pmt] ",
-                                                  u"[n] ",  u"[i/yr] ", u"[p/yr] "};
     tvmTarget = quantity;
     if (solved || helpVisible) return;
-    const std::u16string label = kLabels[static_cast<int>(quantity)];
+    const std::u16string label(text(static_cast<Message>(
+        static_cast<int>(Message::LabelPresentValue) + static_cast<int>(quantity))));
+    const std::u16string cantCalculate = std::u16string(text(Message::CantCalculate)) + label;
     const int raise = static_cast<int>(textRaise);
     const auto toHistory = [&](std::u16string_view s) { appendTo(Pane::History, s, raise); };
     const auto toProblem = [&](std::u16string_view s) { appendTo(Pane::Problem, s, raise); };
@@ -647,7 +653,7 @@ void Calculator::tvmKey(TvmQuantity quantity) {
         reportFailure(message, lead, raise);
         tvmReset();
     };
-    const auto syntaxError = [&] { fail(u"Syntax Error", u"\n"); };
+    const auto syntaxError = [&] { fail(text(Message::SyntaxError), u"\n"); };
 
     if (exprLen > 0) {
         double value = 0.0;
@@ -687,7 +693,7 @@ void Calculator::tvmKey(TvmQuantity quantity) {
 
     if ((!tvmRateGiven && quantity != TvmQuantity::Rate) ||
         (!tvmNGiven && quantity != TvmQuantity::Periods)) {
-        fail(u"Not enough data to solve " + label, u"= ");
+        fail(std::u16string(text(Message::NotEnoughData)) + label, u"= ");
         return;
     }
 
@@ -721,13 +727,13 @@ void Calculator::tvmKey(TvmQuantity quantity) {
                     ? tvmSolveRate(tvmN, tvmFV, tvmPV, tvmPMT, tvmPerYear)
                     : tvmSolvePerYear(tvmN, tvmFV, tvmPV, tvmPMT, tvmRate);
         } catch (...) {
-            toProblem(u"= Can't calculate " + label);
-            fail(u"Can't calculate " + label, u"= ");
+            toProblem(u"= " + cantCalculate);
+            fail(cantCalculate, u"= ");
             return;
         }
         if (!s.found) {
             toProblem(u"= ");
-            fail(u"Can't calculate " + label, u"= ");
+            fail(cantCalculate, u"= ");
             return;
         }
         result = s.value;

@@ -4,8 +4,9 @@
 // forwards each key, click and key press here and shows what the calculator
 // writes through its PaneSink.
 
-#include "core/calculator/keypad.h"
+#include "core/calculator/key_entries.h"
 #include "core/calculator/layer.h"
+#include "core/calculator/messages.h"
 #include "core/calculator/modes.h"
 #include "core/calculator/panes.h"
 #include "core/calculator/shown_text.h"
@@ -79,7 +80,8 @@ struct CalcState {
 
 class Calculator : private CalcState {
 public:
-    explicit Calculator(PaneSink& panes);
+    /// Writes through `panes`, with the texts of `messages`.
+    explicit Calculator(PaneSink& panes, const MessageSource& messages = englishMessages());
 
     const CalcState& state() const { return *this; }
 
@@ -117,6 +119,8 @@ public:
 
     /// True while the problem pane shows nothing but its placeholder (at start, after AC).
     bool problemIsEmpty() const;
+    /// True while the solution pane shows nothing but its placeholder.
+    bool solutionIsEmpty() const;
 
     /// Empties the history down to its heading; a problem being built is written again after
     /// it, so that DEL, AC and +/- still find it at the history's end.
@@ -164,7 +168,10 @@ private:
     /// The financial layer starts afresh: every quantity cleared, one period a year, no problem.
     void tvmReset();
 
+    std::u16string_view text(Message message) const { return m_messages.text(message); }
+
     PaneSink& m_panes;
+    const MessageSource& m_messages;
     std::string m_decimalSeparator = ".";
 };
 

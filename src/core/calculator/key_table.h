@@ -2,7 +2,7 @@
 #pragma once
 // The key table: the keyboard keys, mapped onto the calculator's keys.
 
-#include "core/calculator/keypad.h"
+#include "core/calculator/key_entries.h"
 
 #include <string>
 #include <vector>

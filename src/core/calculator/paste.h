@@ -3,7 +3,7 @@
 // Pasted text read as the calculator's keys: one problem from the first line that holds one,
 // its numbers read in the calculator's own form or in the user's.
 
-#include "core/calculator/keypad.h"
+#include "core/calculator/key_entries.h"
 #include "core/calculator/layer.h"
 #include "core/programmer/int_engine.h"
 

@@ -3,6 +3,7 @@
 
 #include "ui/display/rich_text.h"
 #include "ui/shell/calc_form.h"
+#include "ui/shell/layer_table.h"
 #include "ui/toolkit/colours.h"
 #include "ui/toolkit/link_label.h"
 #include "ui/toolkit/list_box.h"
@@ -277,6 +278,8 @@ QStringList ScriptRunner::run(const QString& lineIn) {
     QString error;
     if (command == QLatin1String("click")) {
         error = click(args, false);
+    } else if (command == QLatin1String("layer")) {
+        error = toLayer(args);
     } else if (command == QLatin1String("dblclick")) {
         error = click(args, true);
     } else if (command == QLatin1String("type")) {
@@ -304,6 +307,20 @@ QStringList ScriptRunner::run(const QString& lineIn) {
     out.append(m_pending);
     m_pending.clear();
     return out;
+}
+
+QString ScriptRunner::toLayer(const QStringList& args) {
+    bool ok = false;
+    const int want = args.size() == 1 ? args.at(0).toInt(&ok) : -1;
+    if (!ok || want < 0 || want >= kLayerCount)
+        return QStringLiteral("layer needs a layer number from 0 to %1").arg(kLayerCount - 1);
+    for (int i = 0; i < kLayerCount && static_cast<int>(m_form.state().currentLayer) != want; ++i) {
+        const LayerRow& row = layerRow(m_form.state().currentLayer);
+        const QString error = click({QString::fromLatin1(row.nextLayerKey)}, false);
+        if (!error.isEmpty()) return error;
+        settle();
+    }
+    return {};
 }
 
 QString ScriptRunner::click(const QStringList& args, bool doubleClick) {

@@ -36,6 +36,8 @@ public slots:
 
 private:
     QString click(const QStringList& args, bool doubleClick);
+    /// Clicks the next-layer key in use until the layer numbered in `args` is on show.
+    QString toLayer(const QStringList& args);
     QString type(const QString& text);
     QString press(const QString& spec);
     void settle();

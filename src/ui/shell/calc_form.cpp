@@ -34,7 +34,7 @@
 namespace zc {
 
 TCalcForm::TCalcForm(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint) {
-    setWindowTitle(QStringLiteral("Calculator"));
+    setWindowTitle(tr("Calculator"));
     setFixedSize(253, 606);
     {
         QFont f(QStringLiteral("MS Sans Serif"));
@@ -73,6 +73,7 @@ TCalcForm::TCalcForm(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint)
     for (ListBox* list : {LListFrom, LListTo})
         connect(list, &QListWidget::currentRowChanged, this,
                 [this] { m_calc->setUnitRows(LListFrom->currentRow(), LListTo->currentRow()); });
+    showLayerControls();
     loadLayerHelp();
     // The outline is in place before the first frame, whether or not the
     // window manager ever activates the window.
@@ -148,9 +149,10 @@ void TCalcForm::FormActivate() {
 }
 
 void TCalcForm::announceSolution() {
-    const QString text = LResultREdit->toPlainText().trimmed();
-    if (text.isEmpty() || text == QLatin1String("Solution")) return;
-    m_announcer->announce(text);
+    // What the pane shows, as the calculator wrote it; its placeholder says nothing new.
+    if (m_calc->solutionIsEmpty()) return;
+    const QString text = QString::fromStdU16String(state().solutionText).trimmed();
+    if (!text.isEmpty()) m_announcer->announce(text);
 }
 
 void TCalcForm::refreshKeyStates() {
@@ -227,11 +229,11 @@ void TCalcForm::Timer1Timer() {
         ++linkColourStep;
     linkShowsCurrency = !linkShowsCurrency;
     if (linkShowsCurrency) {
-        WebSiteAccess->setText(QStringLiteral("Pellinor - 160+ Currencies Converter"));
-        WebSiteAccess->setHint(QStringLiteral("Click to access to Pellinor web site"));
+        WebSiteAccess->setText(tr("Pellinor - 160+ Currencies Converter"));
+        WebSiteAccess->setHint(tr("Click to access to Pellinor web site"));
     } else {
-        WebSiteAccess->setText(QStringLiteral("Zentorix - Best Math Tools On Earth!"));
-        WebSiteAccess->setHint(QStringLiteral("Click to access to Zentorix web site"));
+        WebSiteAccess->setText(tr("Zentorix - Best Math Tools On Earth!"));
+        WebSiteAccess->setHint(tr("Click to access to Zentorix web site"));
     }
     applyLinkColour();
 }

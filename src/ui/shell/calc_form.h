@@ -31,6 +31,7 @@ class RichPane;
 class SkinLabel;
 class SubPanel;
 enum class KeyGlyph;
+struct KeypadKey;
 
 /// Where the window opens on a screen's available area: centred, but never with
 /// its top edge (the title line and the close key) above the area.
@@ -110,115 +111,24 @@ public:
     void enterConversionLayer();
     void enterConstantsLayer();
     void loadLayerHelp();
+    /// Shows the band, the group and the next-layer key of the layer on show, and hides the
+    /// other layers' ones; with `focusNextKey` the focus moves to its next-layer key.
+    void showLayerControls(bool focusNextKey = false);
     /// The window's key handler: a Windows virtual-key code with Shift and Ctrl.
     void FormKeyDown(int key, bool shift, bool ctrl);
 
-public slots:
-    // The handlers of the keys, found by the names the keypad's rows give them.
-
+public:
     // --- the window's own keys ----------------------------------------------
     void LBtnCloseClick();
     void LBtnNextLayerClick();
-    void L3BtnNextLayerClick();
     void L4BtnHelpClick();
 
-    // --- number entry -----------------------------------------------------
-    void LBtn0Click() { m_calc->press(CalcKey::Digit0); }
-    void LBtn1Click() { m_calc->press(CalcKey::Digit1); }
-    void LBtn2Click() { m_calc->press(CalcKey::Digit2); }
-    void LBtn3Click() { m_calc->press(CalcKey::Digit3); }
-    void LBtn4Click() { m_calc->press(CalcKey::Digit4); }
-    void LBtn5Click() { m_calc->press(CalcKey::Digit5); }
-    void LBtn6Click() { m_calc->press(CalcKey::Digit6); }
-    void LBtn7Click() { m_calc->press(CalcKey::Digit7); }
-    void LBtn8Click() { m_calc->press(CalcKey::Digit8); }
-    void LBtn9Click() { m_calc->press(CalcKey::Digit9); }
-    void LBtnDotClick() { m_calc->press(CalcKey::Point); }
-    void LBtn10toXClick() { m_calc->press(CalcKey::TenToX); }
-    void LBtnAnsClick() { m_calc->press(CalcKey::Answer); }
-    void L1BtnPlusMinusClick() { m_calc->press(CalcKey::PlusMinus); }
-
-    // --- operators and functions -----------------------------------------
-    void LBtnPlusClick() { m_calc->press(CalcKey::Plus); }
-    void LBtnMinusClick() { m_calc->press(CalcKey::Minus); }
-    void LBtnMulClick() { m_calc->press(CalcKey::Multiply); }
-    void LBtnDivClick() { m_calc->press(CalcKey::Divide); }
-    void L1BtnXtoYClick() { m_calc->press(CalcKey::Power); }
-    void L1BtnInverseClick() { m_calc->press(CalcKey::Inverse); }
-    void L1BtnSqrClick() { m_calc->press(CalcKey::Square); }
-    void L1BtnSqrtClick() { m_calc->press(CalcKey::SquareRoot); }
-    void L1BtnPercentClick() { m_calc->press(CalcKey::Percent); }
-    void L1BtnLogClick() { m_calc->press(CalcKey::Log); }
-    void L1BtnLnClick() { m_calc->press(CalcKey::Ln); }
-    void L1BtnSinClick() { m_calc->press(CalcKey::Sin); }
-    void L1BtnCosClick() { m_calc->press(CalcKey::Cos); }
-    void L1BtnTanClick() { m_calc->press(CalcKey::Tan); }
-    void L1BtnAsinClick() { m_calc->press(CalcKey::Asin); }
-    void L1BtnAcosClick() { m_calc->press(CalcKey::Acos); }
-    void L1BtnAtanClick() { m_calc->press(CalcKey::Atan); }
-    void L1BtnBrStartClick() { m_calc->press(CalcKey::OpenBracket); }
-    void L1BtnBrEndClick() { m_calc->press(CalcKey::CloseBracket); }
-    void L1BtnDownClick() { m_calc->press(CalcKey::ExponentDown); }
-    void L1BtnHypClick() { m_calc->press(CalcKey::Hyp); }
-
-    // --- editing and evaluation ------------------------------------------
-    void LBtnDelClick() { m_calc->press(CalcKey::Del); }
-    void LBtnAcClick() { m_calc->press(CalcKey::AllClear); }
-    void LBtnEqualClick() { m_calc->press(CalcKey::Equal); }
-
-    // --- degrees, minutes, seconds ---------------------------------------
-    void L1BtnToGmsClick() { m_calc->press(CalcKey::ToDms); }
-    void L1BtnFromGmsClick();
-
-    // --- programmer layer ------------------------------------------------
-    void L2BtnHexAClick() { m_calc->press(CalcKey::HexA); }
-    void L2BtnHexBClick() { m_calc->press(CalcKey::HexB); }
-    void L2BtnHexCClick() { m_calc->press(CalcKey::HexC); }
-    void L2BtnHexDClick() { m_calc->press(CalcKey::HexD); }
-    void L2BtnHexEClick() { m_calc->press(CalcKey::HexE); }
-    void L2BtnHexFClick() { m_calc->press(CalcKey::HexF); }
-    void L2BtnBrStartClick() { m_calc->press(CalcKey::OpenBracket); }
-    void L2BtnBrEndClick() { m_calc->press(CalcKey::CloseBracket); }
-    void L2BtnAndClick() { m_calc->press(CalcKey::And); }
-    void L2BtnXorClick() { m_calc->press(CalcKey::Xor); }
-    void L2BtnModClick() { m_calc->press(CalcKey::Mod); }
-    void L2BtnOrClick() { m_calc->press(CalcKey::Or); }
-    void L2BtnNotClick() { m_calc->press(CalcKey::Not); }
-    void L2BtnLshClick() { m_calc->press(CalcKey::ShiftLeft); }
-
-    // --- conversion layer --------------------------------------------------
-    void LLabelAngleClick();
-    void LLabelTimeClick();
-    void LLabelDataClick();
-    void LLabelDistClick();
-    void LLabelMassClick();
-    void LLabelTempClick();
-    void LLabelAreaClick();
-    void LLabelVolClick();
-    void LLabelSpeedClick();
-    void LLabelPressClick();
-    void LLabelEnergyClick();
-    void LLabelPowerClick();
-    void LLabelForceClick();
+    // --- conversion and constants layers -------------------------------------
     /// Selects the category: its label lit, its units in both lists.
     void selectCategory(int category);
-
-    // --- constants layer ---------------------------------------------------
-    void L4LabelUniversalClick();
-    void L4LabelElectromagneticClick();
-    void L4LabelAtomicNuclearClick();
-    void L4LabelPhysChemClick();
     void L4ListClick();
     /// Selects the group: its label lit, its constants in the list.
     void selectConstGroup(int group);
-
-    // --- financial layer ---------------------------------------------------
-    void L5BtnPVClick();
-    void L5BtnFVClick();
-    void L5BtnPMTClick();
-    void L5BtnNClick();
-    void L5BtnI_YRClick();
-    void L5BtnP_YRClick();
 
 public:
     // --- selections -----------------------------------------------------------
@@ -241,6 +151,8 @@ private:
     signed char linkColourStep = 0;
     bool linkShowsCurrency = false;
 
+    /// A click on a key: the calculator key its row names, or the window's own step.
+    void keyClicked(const KeypadKey& row);
     /// Cuts the window to its rounded outline.
     void applyOutline();
     void scrollHelpToTop();

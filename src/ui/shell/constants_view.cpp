@@ -25,19 +25,6 @@ void TCalcForm::enterConstantsLayer() {
     L4List->fill(items);
 }
 
-void TCalcForm::L4LabelUniversalClick() {
-    selectConstGroup(0);
-}
-void TCalcForm::L4LabelElectromagneticClick() {
-    selectConstGroup(1);
-}
-void TCalcForm::L4LabelAtomicNuclearClick() {
-    selectConstGroup(2);
-}
-void TCalcForm::L4LabelPhysChemClick() {
-    selectConstGroup(3);
-}
-
 void TCalcForm::L4ListClick() {
     m_calc->chooseConstant(L4List->currentRow());
 }

@@ -36,44 +36,4 @@ void TCalcForm::enterConversionLayer() {
     fillUnitList(LListTo, category);
 }
 
-void TCalcForm::LLabelAngleClick() {
-    selectCategory(0);
-}
-void TCalcForm::LLabelTimeClick() {
-    selectCategory(1);
-}
-void TCalcForm::LLabelDataClick() {
-    selectCategory(2);
-}
-void TCalcForm::LLabelDistClick() {
-    selectCategory(3);
-}
-void TCalcForm::LLabelMassClick() {
-    selectCategory(4);
-}
-void TCalcForm::LLabelTempClick() {
-    selectCategory(5);
-}
-void TCalcForm::LLabelAreaClick() {
-    selectCategory(6);
-}
-void TCalcForm::LLabelVolClick() {
-    selectCategory(7);
-}
-void TCalcForm::LLabelSpeedClick() {
-    selectCategory(8);
-}
-void TCalcForm::LLabelPressClick() {
-    selectCategory(9);
-}
-void TCalcForm::LLabelEnergyClick() {
-    selectCategory(10);
-}
-void TCalcForm::LLabelPowerClick() {
-    selectCategory(11);
-}
-void TCalcForm::LLabelForceClick() {
-    selectCategory(12);
-}
-
 } // namespace zc

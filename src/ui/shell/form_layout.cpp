@@ -4,11 +4,11 @@
 // are placed relative to it.
 
 #include "core/calculator/key_table.h"
-#include "core/calculator/keypad.h"
 #include "core/calculator/virtual_keys.h"
 #include "core/constants/constants_table.h"
 #include "core/units/unit_catalogue.h"
 #include "ui/shell/calc_form.h"
+#include "ui/shell/keypad.h"
 #include "ui/shell/layer_table.h"
 #include "ui/toolkit/accessibility.h"
 #include "ui/toolkit/background_panel.h"
@@ -23,7 +23,6 @@
 #include "ui/toolkit/sub_panel.h"
 
 #include <QFont>
-#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTextDocument>
@@ -39,43 +38,31 @@ namespace zc {
 
 namespace {
 
-using Handler = void (TCalcForm::*)();
-
-using F = TCalcForm;
-
-// The labels that select a unit category or a constants group; each reads as a button named
-// after its category.
+// The labels that select a unit category or a constants group, in the order of the categories
+// or groups they select; each reads as a button named after its category.
 struct LabelRow {
     const char* name;
     int x, y, w, h;
-    Handler handler;
     const char* spoken;
 };
 
 // Category labels, by unit category id.
 const LabelRow kCategoryLabels[] = {
-    {"LLabelAngle", 5, 248, 47, 17, &F::LLabelAngleClick, "angle"},
-    {"LLabelTime", 53, 248, 47, 17, &F::LLabelTimeClick, "time"},
-    {"LLabelData", 101, 248, 47, 17, &F::LLabelDataClick, "data"},
-    {"LLabelDist", 5, 266, 47, 17, &F::LLabelDistClick, "distance"},
-    {"LLabelMass", 53, 266, 47, 17, &F::LLabelMassClick, "mass"},
-    {"LLabelTemp", 101, 266, 47, 17, &F::LLabelTempClick, "temperature"},
-    {"LLabelArea", 149, 266, 47, 17, &F::LLabelAreaClick, "area"},
-    {"LLabelVol", 197, 266, 47, 17, &F::LLabelVolClick, "volume"},
-    {"LLabelSpeed", 5, 284, 47, 17, &F::LLabelSpeedClick, "speed"},
-    {"LLabelPress", 53, 284, 47, 17, &F::LLabelPressClick, "pressure"},
-    {"LLabelEnergy", 101, 284, 47, 17, &F::LLabelEnergyClick, "energy"},
-    {"LLabelPower", 149, 284, 47, 17, &F::LLabelPowerClick, "power"},
-    {"LLabelForce", 197, 284, 47, 17, &F::LLabelForceClick, "force"},
+    {"LLabelAngle", 5, 248, 47, 17, "angle"},     {"LLabelTime", 53, 248, 47, 17, "time"},
+    {"LLabelData", 101, 248, 47, 17, "data"},     {"LLabelDist", 5, 266, 47, 17, "distance"},
+    {"LLabelMass", 53, 266, 47, 17, "mass"},      {"LLabelTemp", 101, 266, 47, 17, "temperature"},
+    {"LLabelArea", 149, 266, 47, 17, "area"},     {"LLabelVol", 197, 266, 47, 17, "volume"},
+    {"LLabelSpeed", 5, 284, 47, 17, "speed"},     {"LLabelPress", 53, 284, 47, 17, "pressure"},
+    {"LLabelEnergy", 101, 284, 47, 17, "energy"}, {"LLabelPower", 149, 284, 47, 17, "power"},
+    {"LLabelForce", 197, 284, 47, 17, "force"},
 };
 
 // Constants group labels, by group.
 const LabelRow kGroupLabels[] = {
-    {"L4LabelUniversal", 12, 268, 113, 17, &F::L4LabelUniversalClick, "universal"},
-    {"L4LabelElectromagnetic", 126, 268, 113, 17, &F::L4LabelElectromagneticClick,
-     "electromagnetic"},
-    {"L4LabelAtomicNuclear", 12, 286, 113, 17, &F::L4LabelAtomicNuclearClick, "atomic and nuclear"},
-    {"L4LabelPhysChem", 126, 286, 113, 17, &F::L4LabelPhysChemClick, "physico-chemical"},
+    {"L4LabelUniversal", 12, 268, 113, 17, "universal"},
+    {"L4LabelElectromagnetic", 126, 268, 113, 17, "electromagnetic"},
+    {"L4LabelAtomicNuclear", 12, 286, 113, 17, "atomic and nuclear"},
+    {"L4LabelPhysChem", 126, 286, 113, 17, "physico-chemical"},
 };
 // clang-format on
 
@@ -88,7 +75,7 @@ QString layerNames(unsigned layers) {
         const auto layer = static_cast<Layer>(i);
         if ((layers & layerBit(layer)) != 0) names << QLatin1String(layerName(layer));
     }
-    return names.join(QStringLiteral(" and "));
+    return names.join(TCalcForm::tr(" and "));
 }
 
 // The keyboard keys that do what the key does where it shows, as the key table maps them:
@@ -98,7 +85,7 @@ QString keyboardText(const KeypadKey& row) {
     QStringList keypad;
     // Esc clears the problem through the window's own rule.
     if (row.key == CalcKey::AllClear) main << QStringLiteral("Esc");
-    const unsigned shown = row.layers;
+    const unsigned shown = keyLayers(row);
     const std::vector<KeyPress> presses = keyboardEquivalents(row.key);
     for (const KeyPress& k : presses) {
         const unsigned where = k.layers & shown;
@@ -116,10 +103,9 @@ QString keyboardText(const KeypadKey& row) {
             continue;
         }
         // Keys that work in fewer layers than the key shows in: ". or > in the scientific layer".
-        const QString note =
-            QStringLiteral(" in the ") + layerNames(where) + QStringLiteral(" layer");
+        const QString note = TCalcForm::tr(" in the %1 layer").arg(layerNames(where));
         if (!list.isEmpty() && list.back().endsWith(note))
-            list.back().insert(list.back().size() - note.size(), QStringLiteral(" or ") + name);
+            list.back().insert(list.back().size() - note.size(), TCalcForm::tr(" or ") + name);
         else
             list << name + note;
     }
@@ -127,16 +113,17 @@ QString keyboardText(const KeypadKey& row) {
 }
 
 QString keyToolTip(const KeypadKey& row) {
-    QString tip = QString::fromLatin1(row.action);
+    // The rows' English texts are the source texts of the translations.
+    QString tip = TCalcForm::tr(row.does);
     const QString keys = keyboardText(row);
     if (!keys.isEmpty()) tip += QStringLiteral(" (") + keys + QLatin1Char(')');
     return tip;
 }
 
 QString keyDescription(const KeypadKey& row) {
-    QString text = QString::fromLatin1(row.action) + QLatin1Char('.');
+    QString text = TCalcForm::tr(row.does) + QLatin1Char('.');
     const QString keys = keyboardText(row);
-    if (!keys.isEmpty()) text += QStringLiteral(" Keyboard: ") + keys;
+    if (!keys.isEmpty()) text += TCalcForm::tr(" Keyboard: ") + keys;
     return text;
 }
 
@@ -154,12 +141,11 @@ std::vector<const KeypadKey*> keysInReadingOrder() {
     }
     // The bands come first, in layer order; the main panel last.
     std::stable_sort(keys.begin(), keys.end(), [](const KeypadKey* a, const KeypadKey* b) {
-        if (a->layers != b->layers)
-            return a->layers == kMainPanel   ? false
-                   : b->layers == kMainPanel ? true
-                                             : a->layers < b->layers;
-        if (std::abs(a->y - b->y) > 10) return a->y < b->y;
-        return a->x < b->x;
+        const unsigned la = keyLayers(*a), lb = keyLayers(*b);
+        if (la != lb) return la == kEveryLayer ? false : lb == kEveryLayer ? true : la < lb;
+        const KeyRect ra = keyRect(*a), rb = keyRect(*b);
+        if (std::abs(ra.y - rb.y) > 10) return ra.y < rb.y;
+        return ra.x < rb.x;
     });
     return keys;
 }
@@ -215,7 +201,7 @@ void TCalcForm::buildControls() {
     connect(Layer1Panel, &BackgroundPanel::mouseReleased, this,
             [this](QMouseEvent*) { m_manualDrag = false; });
 
-    auto* title = new SkinLabel(QStringLiteral("Calculator - Pellinor Zentorix"), Layer1Panel);
+    auto* title = new SkinLabel(tr("Calculator - Pellinor Zentorix"), Layer1Panel);
     title->setGeometry(9, 7, 205, 15);
     title->setFont(sansFont(11));
     title->setOpaque(false);
@@ -230,13 +216,13 @@ void TCalcForm::buildControls() {
     LHistoryREdit = new RichPane(Layer1Panel);
     LHistoryREdit->setGeometry(3, 26, 245, 89);
     stylePane(LHistoryREdit, pf, kHistoryColour, Qt::ScrollBarAlwaysOn);
-    LHistoryREdit->setAccessibleName(QStringLiteral("History"));
+    LHistoryREdit->setAccessibleName(tr("History"));
     registerControl(QStringLiteral("LHistoryREdit"), LHistoryREdit);
 
     LOutputREdit = new RichPane(Layer1Panel);
     LOutputREdit->setGeometry(3, 120, 245, 53);
     stylePane(LOutputREdit, pf, kProblemColour, Qt::ScrollBarAsNeeded);
-    LOutputREdit->setAccessibleName(QStringLiteral("Problem"));
+    LOutputREdit->setAccessibleName(tr("Problem"));
     registerControl(QStringLiteral("LOutputREdit"), LOutputREdit);
 
     LResultREdit = new RichPane(Layer1Panel);
@@ -247,7 +233,7 @@ void TCalcForm::buildControls() {
         opt.setAlignment(Qt::AlignRight);
         LResultREdit->document()->setDefaultTextOption(opt);
     }
-    LResultREdit->setAccessibleName(QStringLiteral("Solution"));
+    LResultREdit->setAccessibleName(tr("Solution"));
     registerControl(QStringLiteral("LResultREdit"), LResultREdit);
 
     L2NumberSysGroup = new RadioGroup({QStringLiteral("HEX"), QStringLiteral("DEC"),
@@ -256,13 +242,11 @@ void TCalcForm::buildControls() {
     L2NumberSysGroup->setGeometry(12, 232, 129, 33);
     L2NumberSysGroup->setCurrentIndex(1);
     L2NumberSysGroup->setFocusPolicy(Qt::TabFocus);
-    L2NumberSysGroup->setAccessibleName(QStringLiteral("Number system"));
+    L2NumberSysGroup->setAccessibleName(tr("Number system"));
     L2NumberSysGroup->setItemAccessibility(
-        {QStringLiteral("hexadecimal"), QStringLiteral("decimal"), QStringLiteral("octal"),
-         QStringLiteral("binary")},
-        {QStringLiteral("HEX. Keyboard: F5"), QStringLiteral("DEC. Keyboard: F6"),
-         QStringLiteral("OCT. Keyboard: F7"), QStringLiteral("BIN. Keyboard: F8")});
-    L2NumberSysGroup->hide();
+        {tr("hexadecimal"), tr("decimal"), tr("octal"), tr("binary")},
+        {tr("HEX. Keyboard: F5"), tr("DEC. Keyboard: F6"), tr("OCT. Keyboard: F7"),
+         tr("BIN. Keyboard: F8")});
     registerControl(QStringLiteral("L2NumberSysGroup"), L2NumberSysGroup);
     connect(L2NumberSysGroup, &RadioGroup::userChanged, this,
             [this](int index) { L2NumberSysGroupChange(index); });
@@ -272,11 +256,10 @@ void TCalcForm::buildControls() {
     L1AnglesGroup->setGeometry(20, 232, 115, 33);
     L1AnglesGroup->setCurrentIndex(0);
     L1AnglesGroup->setFocusPolicy(Qt::TabFocus);
-    L1AnglesGroup->setAccessibleName(QStringLiteral("Angle unit"));
+    L1AnglesGroup->setAccessibleName(tr("Angle unit"));
     L1AnglesGroup->setItemAccessibility(
-        {QStringLiteral("degrees"), QStringLiteral("radians"), QStringLiteral("grads")},
-        {QStringLiteral("DEG. Keyboard: F2"), QStringLiteral("RAD. Keyboard: F3"),
-         QStringLiteral("GRAD. Keyboard: F4")});
+        {tr("degrees"), tr("radians"), tr("grads")},
+        {tr("DEG. Keyboard: F2"), tr("RAD. Keyboard: F3"), tr("GRAD. Keyboard: F4")});
     registerControl(QStringLiteral("L1AnglesGroup"), L1AnglesGroup);
     connect(L1AnglesGroup, &RadioGroup::userChanged, this, [this](int) { L1AnglesGroupChange(); });
 
@@ -284,7 +267,7 @@ void TCalcForm::buildControls() {
     LHelpREdit->setGeometry(3, 26, 245, 202);
     stylePane(LHelpREdit, sansFont(16), 0, Qt::ScrollBarAsNeeded);
     LHelpREdit->hide();
-    LHelpREdit->setAccessibleName(QStringLiteral("Help"));
+    LHelpREdit->setAccessibleName(tr("Help"));
     registerControl(QStringLiteral("LHelpREdit"), LHelpREdit);
 
     connect(LHistoryREdit, &RichPane::mouseMoved, this, [this] { LHistoryREditMouseMove(); });
@@ -292,8 +275,7 @@ void TCalcForm::buildControls() {
             [this](Qt::MouseButton b, bool dbl) { LHistoryREditMouseDown(b, dbl); });
     connect(LHelpREdit, &RichPane::mouseMoved, this, [this] { LHelpREditMouseMove(); });
 
-    WebSiteAccess =
-        new LinkLabel(QStringLiteral("Zentorix - Best Math Tools On Earth!"), Layer1Panel);
+    WebSiteAccess = new LinkLabel(tr("Zentorix - Best Math Tools On Earth!"), Layer1Panel);
     WebSiteAccess->setGeometry(0, 580, 250, 13);
     {
         // The link's nominal 5 px face has no legible rendering; the small
@@ -306,9 +288,9 @@ void TCalcForm::buildControls() {
     WebSiteAccess->setFontColour(colourFromValue(0xFF0000));
     WebSiteAccess->setActivatable(true);
     // The caption and the hint alternate every few seconds; what a screen reader reads stays.
-    WebSiteAccess->setAccessibleName(QStringLiteral("Zentorix and Pellinor web sites"));
+    WebSiteAccess->setAccessibleName(tr("Zentorix and Pellinor web sites"));
     WebSiteAccess->setAccessibleDescription(
-        QStringLiteral("Opens the web site the link shows; it alternates every 3 seconds."));
+        tr("Opens the web site the link shows; it alternates every 3 seconds."));
     registerControl(QStringLiteral("WebSiteAccess"), WebSiteAccess);
     connect(WebSiteAccess, &SkinLabel::clicked, this, [this] { WebSiteAccessClick(); });
 
@@ -323,9 +305,8 @@ void TCalcForm::buildControls() {
     };
     // The band a key sits on, or nullptr for the main panel.
     auto bandOf = [](const KeypadKey& row) -> const LayerRow* {
-        for (int i = 0; i < kLayerCount; ++i)
-            if (row.layers == band(static_cast<Layer>(i))) return &layerRow(static_cast<Layer>(i));
-        return nullptr;
+        const KeyGrid& grid = keyGrid(row.at.pad);
+        return grid.onBand ? &layerRow(grid.layer) : nullptr;
     };
 
     auto makeKey = [&](const KeypadKey& row) {
@@ -335,27 +316,15 @@ void TCalcForm::buildControls() {
         const QPoint o = on != nullptr ? QPoint(on->x, on->y) : QPoint(0, 0);
         auto* key = new ImageKey(row.glyph, parent);
         if (row.legend != nullptr) key->setLegend(QString::fromUtf8(row.legend));
-        key->setGeometry(row.x - o.x(), row.y - o.y(), row.w, row.h);
+        const KeyRect r = keyRect(row);
+        key->setGeometry(r.x - o.x(), r.y - o.y(), r.w, r.h);
         registerControl(QString::fromLatin1(row.name), key);
         key->setToolTip(keyToolTip(row));
-        key->setAccessibleName(QString::fromLatin1(row.spoken));
+        key->setAccessibleName(tr(row.spoken));
         key->setAccessibleDescription(keyDescription(row));
         key->setFocusPolicy(Qt::TabFocus);
-        // A named handler is one of the window's slots; without one the click is the
-        // calculator key itself.
-        QMetaMethod handler;
-        if (row.handler != nullptr) {
-            const int index =
-                metaObject()->indexOfMethod(QByteArray(row.handler).append("()").constData());
-            if (index < 0) qFatal("The window has no handler %s", row.handler);
-            handler = metaObject()->method(index);
-        }
-        const CalcKey calcKey = row.key;
-        connect(key, &QAbstractButton::clicked, this, [this, handler, calcKey] {
-            if (handler.isValid())
-                handler.invoke(this, Qt::DirectConnection);
-            else
-                m_calc->press(calcKey);
+        connect(key, &QAbstractButton::clicked, this, [this, &row] {
+            keyClicked(row);
             refreshKeyStates();
         });
     };
@@ -394,19 +363,19 @@ void TCalcForm::buildControls() {
         l->setAlignment(Qt::AlignCenter);
         l->setHighlighted(false);
         l->setActivatable(true);
-        l->setAccessibleName(QString::fromLatin1(row.spoken));
+        l->setAccessibleName(tr(row.spoken));
         registerControl(QString::fromLatin1(row.name), l);
-        const Handler h = row.handler;
-        connect(l, &SkinLabel::clicked, this, [this, h] { (this->*h)(); });
         return l;
     };
     const QPoint o3(L3SubPanel->x(), L3SubPanel->y());
     for (const LabelRow& row : kCategoryLabels) {
         const int category = static_cast<int>(categoryLabels.size());
         categoryLabels.push_back(makeLabel(row, unitCategoryCaption(category), L3SubPanel, o3));
+        connect(categoryLabels.back(), &SkinLabel::clicked, this,
+                [this, category] { selectCategory(category); });
     }
     auto caption = [&](const char* name, const char* text, int x, int y, int w, int h) {
-        auto* l = new SkinLabel(QString::fromLatin1(text), L3SubPanel);
+        auto* l = new SkinLabel(tr(text), L3SubPanel);
         l->setGeometry(x - o3.x(), y - o3.y(), w, h);
         l->setFont(sansFont(13));
         l->setOpaque(false);
@@ -418,21 +387,23 @@ void TCalcForm::buildControls() {
     caption("LLabelTo", "to:", 160, 301, 16, 18);
     LListFrom = new ListBox(L3SubPanel);
     LListFrom->setGeometry(12 - o3.x(), 320 - o3.y(), 113, 89);
-    LListFrom->setAccessibleName(QStringLiteral("Convert from"));
+    LListFrom->setAccessibleName(tr("Convert from"));
     registerControl(QStringLiteral("LListFrom"), LListFrom);
     LListTo = new ListBox(L3SubPanel);
     LListTo->setGeometry(136 - o3.x(), 320 - o3.y(), 109, 89);
-    LListTo->setAccessibleName(QStringLiteral("Convert to"));
+    LListTo->setAccessibleName(tr("Convert to"));
     registerControl(QStringLiteral("LListTo"), LListTo);
 
     const QPoint o4(L4SubPanel->x(), L4SubPanel->y());
     for (const LabelRow& row : kGroupLabels) {
         const int group = static_cast<int>(groupLabels.size());
         groupLabels.push_back(makeLabel(row, constantGroupCaption(group), L4SubPanel, o4));
+        connect(groupLabels.back(), &SkinLabel::clicked, this,
+                [this, group] { selectConstGroup(group); });
     }
     L4List = new ListBox(L4SubPanel);
     L4List->setGeometry(12 - o4.x(), 314 - o4.y(), 225, 97);
-    L4List->setAccessibleName(QStringLiteral("Constants"));
+    L4List->setAccessibleName(tr("Constants"));
     registerControl(QStringLiteral("L4List"), L4List);
     connect(L4List, &ListBox::rowClicked, this, [this](int) { L4ListClick(); });
 
@@ -443,11 +414,6 @@ void TCalcForm::buildControls() {
     LHelpREdit->raise();
 
     setupTabOrder();
-
-    L2SubPanel->hide();
-    L3SubPanel->hide();
-    L4SubPanel->hide();
-    L5SubPanel->hide();
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));

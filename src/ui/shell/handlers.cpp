@@ -2,12 +2,13 @@
 // The keys' handlers: each forwards to the calculator, which writes the panes.
 
 #include "ui/shell/calc_form.h"
+#include "ui/shell/keypad.h"
 #include "ui/toolkit/radio_group.h"
 #include "ui/toolkit/rich_pane.h"
 
 namespace zc {
 
-// --- operators and functions -----------------------------------------------------
+// --- selections -------------------------------------------------------------------------
 
 void TCalcForm::L1AnglesGroupChange() {
     m_calc->setAngleMode(static_cast<AngleMode>(L1AnglesGroup->currentIndex()));
@@ -16,38 +17,48 @@ void TCalcForm::L1AnglesGroupChange() {
     if (!L1AnglesGroup->hasFocus()) LOutputREdit->setFocus();
 }
 
-// --- degrees, minutes, seconds ------------------------------------------------------
-
-void TCalcForm::L1BtnFromGmsClick() {
-    m_calc->press(CalcKey::FromDms);
-}
-
-// --- programmer layer ---------------------------------------------------------------
-
 void TCalcForm::L2NumberSysGroupChange(int index) {
     if (!state().helpVisible && !L2NumberSysGroup->hasFocus()) LOutputREdit->setFocus();
     m_calc->changeNumberSystem(static_cast<NumberSystem>(index));
 }
 
-// --- financial layer -------------------------------------------------------------------
+// --- the keys ---------------------------------------------------------------------------
 
-void TCalcForm::L5BtnPVClick() {
-    m_calc->tvmKey(TvmQuantity::PresentValue);
-}
-void TCalcForm::L5BtnFVClick() {
-    m_calc->tvmKey(TvmQuantity::FutureValue);
-}
-void TCalcForm::L5BtnPMTClick() {
-    m_calc->tvmKey(TvmQuantity::Payment);
-}
-void TCalcForm::L5BtnNClick() {
-    m_calc->tvmKey(TvmQuantity::Periods);
-}
-void TCalcForm::L5BtnI_YRClick() {
-    m_calc->tvmKey(TvmQuantity::Rate);
-}
-void TCalcForm::L5BtnP_YRClick() {
-    m_calc->tvmKey(TvmQuantity::PerYear);
+void TCalcForm::keyClicked(const KeypadKey& row) {
+    switch (row.action) {
+    case KeyAction::Press:
+        m_calc->press(row.key);
+        return;
+    case KeyAction::Nothing:
+        return;
+    case KeyAction::Close:
+        LBtnCloseClick();
+        return;
+    case KeyAction::Help:
+        L4BtnHelpClick();
+        return;
+    case KeyAction::NextLayer:
+        LBtnNextLayerClick();
+        return;
+    case KeyAction::PresentValue:
+        m_calc->tvmKey(TvmQuantity::PresentValue);
+        return;
+    case KeyAction::FutureValue:
+        m_calc->tvmKey(TvmQuantity::FutureValue);
+        return;
+    case KeyAction::Payment:
+        m_calc->tvmKey(TvmQuantity::Payment);
+        return;
+    case KeyAction::Periods:
+        m_calc->tvmKey(TvmQuantity::Periods);
+        return;
+    case KeyAction::Rate:
+        m_calc->tvmKey(TvmQuantity::Rate);
+        return;
+    case KeyAction::PerYear:
+        m_calc->tvmKey(TvmQuantity::PerYear);
+        return;
+    }
 }
 
 } // namespace zc

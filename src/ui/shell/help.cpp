@@ -63,7 +63,7 @@ void TCalcForm::loadLayerHelp() {
         }
         break;
     }
-    if (!loaded) setPaneText(LHelpREdit, QStringLiteral("Can't find help file."));
+    if (!loaded) setPaneText(LHelpREdit, tr("Can't find help file."));
     scrollHelpToTop();
 }
 

@@ -20,7 +20,7 @@ void TCalcForm::FormKeyDown(int key, bool shift, bool ctrl) {
         if (m_calc->problemIsEmpty())
             emit quitRequested(0);
         else
-            LBtnAcClick();
+            m_calc->press(CalcKey::AllClear);
         return;
     }
     m_calc->keyDown(key, shift);

@@ -55,7 +55,15 @@ void TCalcForm::LBtnNextLayerClick() {
     m_calc->nextLayer();
     const LayerRow& row = layerRow(state().currentLayer);
     if (row.enter != nullptr) (this->*row.enter)();
-    // Only what the new layer uses stays on show: its band, its group and its
+    showLayerControls(nextKeyFocused);
+    loadLayerHelp();
+    // The layer entered is spoken after the focus has moved, so a screen reader ends on it.
+    m_announcer->announce(tr("%1 layer").arg(tr(layerName(row.layer))));
+}
+
+void TCalcForm::showLayerControls(bool focusNextKey) {
+    const LayerRow& row = layerRow(state().currentLayer);
+    // Only what the layer uses stays on show: its band, its group and its
     // next-layer key (the bands of the conversion and constants layers carry their own).
     // The new ones show first, so a focused next-layer key hands the focus straight to the
     // next one instead of to whatever Tab would reach when it hides.
@@ -63,22 +71,15 @@ void TCalcForm::LBtnNextLayerClick() {
     if (mainNextKey) LBtnNextLayer->show();
     if (row.group != nullptr) control(QLatin1String(row.group))->show();
     control(QLatin1String(row.subPanel))->show();
-    if (nextKeyFocused) control(QLatin1String(row.nextLayerKey))->setFocus(Qt::TabFocusReason);
+    if (focusNextKey) control(QLatin1String(row.nextLayerKey))->setFocus(Qt::TabFocusReason);
     for (const LayerRow& other : kLayers) {
         if (other.layer != row.layer) control(QLatin1String(other.subPanel))->hide();
         if (other.group != nullptr && !sameName(other.group, row.group))
             control(QLatin1String(other.group))->hide();
     }
     if (!mainNextKey) LBtnNextLayer->hide();
-    loadLayerHelp();
     // The conversion and constants bands cover the main help key with their own.
     LBtnHelp->setCovered(!sameName(row.helpKey, "LBtnHelp"));
-    // The layer entered is spoken after the focus has moved, so a screen reader ends on it.
-    m_announcer->announce(QLatin1String(layerName(row.layer)) + QStringLiteral(" layer"));
-}
-
-void TCalcForm::L3BtnNextLayerClick() {
-    LBtnNextLayerClick();
 }
 
 } // namespace zc

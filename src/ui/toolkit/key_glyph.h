@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "core/calculator/glyphs.h"
+#include "ui/toolkit/glyphs.h"
 
 #include <QSize>
 #include <QString>
