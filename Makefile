@@ -43,8 +43,11 @@ test-asan: deps
 # Windows (MinGW-w64, run under Wine in a prefix inside the build folder) and
 # clang with libc++. The libc++ build also stands for Apple's arm64 toolchain,
 # where long double is double: its extended precision is the portable type.
+# Optimised as the plain build is (-O2, no debug information): at -O3, GCC 12
+# warns falsely (-Wrestrict) inside the standard library's string code.
 GTEST_SOURCES ?= /usr/src/googletest
-CORE_ONLY = -G Ninja -DCMAKE_BUILD_TYPE=Release -DZC_CORE_ONLY=ON -DZC_GTEST_SOURCE_DIR=$(GTEST_SOURCES)
+CORE_ONLY = -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
+            -DZC_CORE_ONLY=ON -DZC_GTEST_SOURCE_DIR=$(GTEST_SOURCES)
 # One Wine server lasts the whole run, with Wine's own background programs
 # started once by wineboot, away from ctest's pipes: left to start and stop
 # with each program, a program starting as the last one's server exits can fail
