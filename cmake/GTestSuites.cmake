@@ -23,6 +23,17 @@ function(zc_gtest_suites target)
   set(tests_file "${base}_tests.cmake")
   set(include_file "${base}_include.cmake")
   set(exe "$<TARGET_FILE:${target}>")
+  set(emulator "")
+  if(CMAKE_CROSSCOMPILING)
+    get_target_property(emulator ${target} CROSSCOMPILING_EMULATOR)
+    if(NOT emulator)
+      set(emulator "")
+    endif()
+  endif()
+  set(emulator_args "")
+  foreach(e IN LISTS emulator)
+    string(APPEND emulator_args " [==[${e}]==]")
+  endforeach()
   set(properties "")
   foreach(p IN LISTS arg_PROPERTIES)
     string(APPEND properties " [==[${p}]==]")
@@ -39,6 +50,7 @@ function(zc_gtest_suites target)
     "    zc_gtest_suites_write(\n"
     "      TARGET [==[${target}]==]\n"
     "      EXECUTABLE [==[${exe}]==]\n"
+    "      EMULATOR${emulator_args}\n"
     "      WORKING_DIR [==[${CMAKE_CURRENT_BINARY_DIR}]==]\n"
     "      OUTPUT [==[${tests_file}]==])\n"
     "  endif()\n"

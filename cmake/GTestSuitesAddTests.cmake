@@ -12,10 +12,10 @@ function(zc_gtest_suites_quote text out)
 endfunction()
 
 function(zc_gtest_suites_write)
-  cmake_parse_arguments(PARSE_ARGV 0 arg "" "TARGET;EXECUTABLE;WORKING_DIR;OUTPUT" "")
+  cmake_parse_arguments(PARSE_ARGV 0 arg "" "TARGET;EXECUTABLE;WORKING_DIR;OUTPUT" "EMULATOR")
 
   execute_process(
-    COMMAND "${arg_EXECUTABLE}" --gtest_list_tests
+    COMMAND ${arg_EMULATOR} "${arg_EXECUTABLE}" --gtest_list_tests
     WORKING_DIRECTORY "${arg_WORKING_DIR}"
     TIMEOUT 120
     OUTPUT_VARIABLE listing
@@ -29,7 +29,9 @@ function(zc_gtest_suites_write)
   # specially (a parameter's printed value may hold any) are blanked first. A
   # suite's line is its name and a dot (and "# TypeParam = ..." for a typed one);
   # its cases follow, indented; gtest_main's greeting comes before them all.
+  # A Windows program run under Wine ends its lines with CR LF.
   string(REGEX REPLACE "[][;\\]" "_" listing "${listing}")
+  string(REPLACE "\r" "" listing "${listing}")
   string(REPLACE "\n" ";" lines "${listing}")
   set(suites "")
   foreach(line IN LISTS lines)
@@ -40,9 +42,15 @@ function(zc_gtest_suites_write)
 
   # The whole suite was skipped: gtest's summary passed none and lists only
   # skipped cases, with no failed ones after them.
-  set(all_skipped "\\[  PASSED  \\] 0 tests\\.\n(\\[  SKIPPED \\] [^\n]*\n)+([^[]|$)")
+  set(all_skipped "\\[  PASSED  \\] 0 tests\\.\r?\n(\\[  SKIPPED \\] [^\n]*\n)+([^[]|$)")
 
-  zc_gtest_suites_quote("${arg_EXECUTABLE}" exe)
+  # The command: the emulator's words (none in a native build), then the binary.
+  set(exe "")
+  foreach(word IN LISTS arg_EMULATOR ITEMS "${arg_EXECUTABLE}")
+    zc_gtest_suites_quote("${word}" quoted)
+    string(APPEND exe " ${quoted}")
+  endforeach()
+  string(STRIP "${exe}" exe)
   zc_gtest_suites_quote("${arg_WORKING_DIR}" dir)
   zc_gtest_suites_quote("${all_skipped}" skip)
 

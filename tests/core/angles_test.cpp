@@ -5,6 +5,7 @@
 
 #include "core/engine/angles.h"
 #include "core/engine/double_double.h"
+#include "platform_maths.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -109,7 +110,8 @@ TEST(ExtendedAngles, DoubleArithmeticWouldMissThem) {
 }
 
 // The double-double type against long double, which has 64 bits where these tests
-// run on x86: every result agrees to 62 bits at least.
+// run on x86: every result agrees to 62 bits at least. acos and cos are checked
+// only against a C runtime whose long double ones are that exact (not MinGW-w64's).
 class DoubleDoublePrecision : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -132,7 +134,8 @@ TEST_F(DoubleDoublePrecision, InverseFunctionsAndRoots) {
     for (int i = 0; i < 3000; ++i) {
         const double x = unit(random);
         expectClose(asin(DoubleDouble(x)), std::asin(static_cast<long double>(x)), "asin", x);
-        expectClose(acos(DoubleDouble(x)), std::acos(static_cast<long double>(x)), "acos", x);
+        if (test::kLongDoubleAcosCosAreReference)
+            expectClose(acos(DoubleDouble(x)), std::acos(static_cast<long double>(x)), "acos", x);
         const double t = x * std::pow(10.0, exponent(random));
         expectClose(atan(DoubleDouble(t)), std::atan(static_cast<long double>(t)), "atan", t);
         const double r = std::fabs(t);
@@ -141,7 +144,8 @@ TEST_F(DoubleDoublePrecision, InverseFunctionsAndRoots) {
         const DoubleDouble angle = DoubleDouble(x) * 3;
         const long double longAngle = 3 * static_cast<long double>(x);
         expectClose(sinNear(angle), std::sin(longAngle), "sin", 3 * x);
-        expectClose(cosNear(angle), std::cos(longAngle), "cos", 3 * x);
+        if (test::kLongDoubleAcosCosAreReference)
+            expectClose(cosNear(angle), std::cos(longAngle), "cos", 3 * x);
     }
 }
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "core/engine/evaluate.h"
+#include "platform_maths.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -101,8 +102,10 @@ INSTANTIATE_TEST_SUITE_P(
         CodeValueCase{"SineGrad", "s(100)", kGrad, 1, true},
         CodeValueCase{"SineRad", "s(1)", kRad, 0.8414709848078965, true},
         // the cosine of the double nearest pi/2, never snapped to 0
-        CodeValueCase{"CosineDegNotSnapped", "c(90)", kDeg, 6.123233995736766e-17, true},
-        CodeValueCase{"CosineGradNotSnapped", "c(100)", kGrad, 6.123233995736766e-17, true},
+        CodeValueCase{"CosineDegNotSnapped", "c(90)", kDeg,
+                      ZC_GLIBC_OR_MINGW(6.123233995736766e-17, 6.1230317691118863e-17), true},
+        CodeValueCase{"CosineGradNotSnapped", "c(100)", kGrad,
+                      ZC_GLIBC_OR_MINGW(6.123233995736766e-17, 6.1230317691118863e-17), true},
         CodeValueCase{"TangentDeg", "t(45)", kDeg, 0.99999999999999989, true},
         CodeValueCase{"HyperbolicSineDeg", "b(90)", kDeg, 2.3012989023072947, false},
         CodeValueCase{"HyperbolicSineRad", "b(90)", kRad, 6.1020164715892042e+38, false},

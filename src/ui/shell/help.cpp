@@ -25,16 +25,19 @@ namespace {
 #define ZC_HELP_FROM_BIN "../share/zentorix-calculator/help"
 #endif
 
-/// The working directory first, then the installed data folder found from the
-/// executable's own folder, then beside the executable (the build tree). No
-/// absolute folder is compiled in, so an installed tree can be moved.
+/// The working directory first, then the installed help folder found from the
+/// executable's own folder (the data folder of a Unix tree, Contents/Resources/help
+/// of a macOS bundle, the program's own folder on Windows), then beside the
+/// executable (the build tree). No absolute folder is compiled in, so an
+/// installed tree can be moved.
 QStringList helpCandidates(const QString& file) {
     QStringList out{QDir::current().filePath(file)};
     if (QCoreApplication::instance() != nullptr) {
         const QDir bin(QCoreApplication::applicationDirPath());
         out << QDir::cleanPath(
             bin.filePath(QStringLiteral(ZC_HELP_FROM_BIN) + QLatin1Char('/') + file));
-        out << bin.filePath(file);
+        out << QDir::cleanPath(bin.filePath(file));
+        out.removeDuplicates();
     }
     return out;
 }
