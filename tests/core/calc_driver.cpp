@@ -29,6 +29,8 @@ struct Control {
 
 // What a key makes the calculator do; closing needs the window, so it does nothing here.
 Action keyAction(const KeypadKey& k) {
+    if (const auto quantity = tvmQuantity(k.action))
+        return [q = *quantity](Calculator& c) { c.tvmKey(q); };
     switch (k.action) {
     case KeyAction::Press:
         return [key = k.key](Calculator& c) { c.press(key); };
@@ -36,15 +38,12 @@ Action keyAction(const KeypadKey& k) {
         return call<&Calculator::helpKey>;
     case KeyAction::NextLayer:
         return call<&Calculator::nextLayer>;
-    case KeyAction::PresentValue:
+    case KeyAction::PresentValue: // the financial quantities, above
     case KeyAction::FutureValue:
     case KeyAction::Payment:
     case KeyAction::Periods:
     case KeyAction::Rate:
-    case KeyAction::PerYear: {
-        const int q = static_cast<int>(k.action) - static_cast<int>(KeyAction::PresentValue);
-        return [q](Calculator& c) { c.tvmKey(static_cast<TvmQuantity>(q)); };
-    }
+    case KeyAction::PerYear:
     case KeyAction::Nothing:
     case KeyAction::Close:
         break;

@@ -25,6 +25,10 @@ void TCalcForm::L2NumberSysGroupChange(int index) {
 // --- the keys ---------------------------------------------------------------------------
 
 void TCalcForm::keyClicked(const KeypadKey& row) {
+    if (const auto quantity = tvmQuantity(row.action)) {
+        m_calc->tvmKey(*quantity);
+        return;
+    }
     switch (row.action) {
     case KeyAction::Press:
         m_calc->press(row.key);
@@ -40,23 +44,12 @@ void TCalcForm::keyClicked(const KeypadKey& row) {
     case KeyAction::NextLayer:
         LBtnNextLayerClick();
         return;
-    case KeyAction::PresentValue:
-        m_calc->tvmKey(TvmQuantity::PresentValue);
-        return;
+    case KeyAction::PresentValue: // the financial quantities, above
     case KeyAction::FutureValue:
-        m_calc->tvmKey(TvmQuantity::FutureValue);
-        return;
     case KeyAction::Payment:
-        m_calc->tvmKey(TvmQuantity::Payment);
-        return;
     case KeyAction::Periods:
-        m_calc->tvmKey(TvmQuantity::Periods);
-        return;
     case KeyAction::Rate:
-        m_calc->tvmKey(TvmQuantity::Rate);
-        return;
     case KeyAction::PerYear:
-        m_calc->tvmKey(TvmQuantity::PerYear);
         return;
     }
 }

@@ -8,10 +8,12 @@
 
 #include "core/calculator/key_entries.h"
 #include "core/calculator/layer.h"
+#include "core/calculator/modes.h"
 #include "ui/toolkit/glyphs.h"
 
 #include <cstddef>
 #include <iterator>
+#include <optional>
 #include <string_view>
 
 namespace zc {
@@ -34,6 +36,26 @@ enum class KeyAction {
     Rate,
     PerYear,
 };
+
+/// The financial quantity a key's action stores or solves, or none.
+constexpr std::optional<TvmQuantity> tvmQuantity(KeyAction action) {
+    switch (action) {
+    case KeyAction::PresentValue:
+        return TvmQuantity::PresentValue;
+    case KeyAction::FutureValue:
+        return TvmQuantity::FutureValue;
+    case KeyAction::Payment:
+        return TvmQuantity::Payment;
+    case KeyAction::Periods:
+        return TvmQuantity::Periods;
+    case KeyAction::Rate:
+        return TvmQuantity::Rate;
+    case KeyAction::PerYear:
+        return TvmQuantity::PerYear;
+    default:
+        return std::nullopt;
+    }
+}
 
 inline constexpr int kGridLines = 6;
 
